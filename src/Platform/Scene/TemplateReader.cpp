@@ -1,0 +1,149 @@
+#include <nlohmann/json.hpp>
+
+#include "Platform/Assets/Content.h"
+#include "Platform/Scene/Template.h"
+#include "Platform/Scene/TypeRegistry.h"
+
+namespace Platform {
+namespace {
+
+/// Reads template files with every "extends" in them resolved.
+class Expander {
+public:
+    Json ReadFile(const std::string& address) {
+        const std::string file = address + ".json";
+        if (std::ranges::count(chain, address) > 0) throw ContentError(file + ": it extends itself");
+        if (const auto known = files.find(address); known != files.end()) return known->second;
+        chain.push_back(address);
+        const Json document = Content::Get().ReadJson(file);
+        Json expanded = Expand(JsonNode(document, file), Json::object());
+        chain.pop_back();
+        return files[address] = std::move(expanded);
+    }
+
+private:
+    /// `object` merged over what it extends, itself merged over what it inherits from its parent's base.
+    Json Expand(const JsonNode& object, Json inherited) {
+        const auto members = object.Members();
+        if (object.Has("extends")) {
+            const std::string& base = object["extends"].AsText();
+            try {
+                inherited.merge_patch(ReadFile(base));
+            } catch (const ContentError& error) {
+                object["extends"].Fail(error.what());
+            }
+        }
+        for (const auto& [key, value] : members) {
+            if (key == "children") ExpandChildren(value, inherited["children"]);
+            else if (key != "extends") inherited.merge_patch(Json::object({{key, value.Raw()}}));
+        }
+        return inherited;
+    }
+
+    void ExpandChildren(const JsonNode& children, Json& inherited) {
+        if (!inherited.is_object()) inherited = Json::object();
+        for (const auto& [name, child] : children.Members()) {
+            if (child.IsNull()) {
+                inherited.erase(name);
+            } else {
+                Json expanded = Expand(child, inherited.value(name, Json::object()));
+                inherited[name] = std::move(expanded);
+            }
+        }
+    }
+
+    std::vector<std::string> chain;
+    std::map<std::string, Json> files;
+};
+
+Vec3 ReadScale(const JsonNode& node) {
+    if (node.IsNumber()) return Vec3{node.AsFloat()};
+    const auto n = node.AsFloats(2, 3);
+    return {n[0], n[1], n.size() > 2 ? n[2] : 1};
+}
+
+Quat ReadRotation(const JsonNode& node) {
+    return node.IsNumber() ? RotationZ(node.AsFloat()) : FromEuler(Read<Vec3>(node));
+}
+
+int ReadLayer(const JsonNode& node) {
+    if (const auto layer = TypeRegistry::Get().FindLayer(node.AsText())) return *layer;
+    node.Fail("there is no such layer");
+}
+
+}  // namespace
+
+/// Turns an expanded document into nodes: first all objects, so that components can then refer to any of them.
+class Template::Reader {
+public:
+    std::vector<Node> Read(const JsonNode& root, std::string defaultName) {
+        ReadObject(root, root.Has("name") ? root["name"].AsText() : std::move(defaultName), 0);
+        for (const auto& [index, components] : componentLists)
+            for (const auto& [className, values] : components.Members())
+                nodes[index].components.push_back(ReadComponent(className, values, index));
+        return std::move(nodes);
+    }
+
+private:
+    void ReadObject(const JsonNode& object, std::string name, size_t parent) {
+        const size_t index = nodes.size();
+        nodes.push_back({.name = std::move(name), .parent = parent});
+        for (const auto& [key, value] : object.Members()) {
+            Node& node = nodes[index];
+            if (key == "active") node.active = value.AsBool();
+            else if (key == "layer") node.layer = ReadLayer(value);
+            else if (key == "position") node.position = Platform::Read<Vec3>(value);
+            else if (key == "rotation") node.rotation = ReadRotation(value);
+            else if (key == "scale") node.scale = ReadScale(value);
+            else if (key == "components") componentLists.emplace_back(index, value);
+            else if (key != "name" && key != "children") value.Fail("an object has no such key");
+        }
+        if (object.Has("children"))
+            for (const auto& [childName, child] : object["children"].Members()) ReadObject(child, childName, index);
+    }
+
+    Attachment ReadComponent(const std::string& className, const JsonNode& values, size_t owner) const {
+        const ComponentType* type = TypeRegistry::Get().FindComponent(className);
+        if (!type) values.Fail("there is no such component");
+        const Pin<Component> sample(type->create());
+        Fields fields;
+        sample->Declare(fields);
+        const ObjectLookup lookup = [&](const JsonNode& path) { return FindInScope(path, owner); };
+        Setter fill = fields.Compile(sample.Get(), values, lookup, "enabled");
+        return {type, !values.Has("enabled") || values["enabled"].AsBool(), std::move(fill), values.Where()};
+    }
+
+    size_t FindInScope(const JsonNode& path, size_t owner) const {
+        for (size_t scope = owner;; scope = nodes[scope].parent) {
+            if (const auto found = Follow(path.AsText(), scope)) return *found;
+            if (scope == 0) path.Fail("there is no object \"" + path.AsText() + "\"");
+        }
+    }
+
+    std::optional<size_t> Follow(std::string_view path, size_t from) const {
+        const size_t slash = path.find('/');
+        const auto next = Step(path.substr(0, slash), from);
+        return next && slash != std::string_view::npos ? Follow(path.substr(slash + 1), *next) : next;
+    }
+
+    std::optional<size_t> Step(std::string_view name, size_t from) const {
+        if (name == ".") return from;
+        if (name == "..") return from == 0 ? std::nullopt : std::optional(nodes[from].parent);
+        for (size_t i = from + 1; i < nodes.size(); ++i)
+            if (nodes[i].parent == from && nodes[i].name == name) return i;
+        return std::nullopt;
+    }
+
+    std::vector<Node> nodes;
+    std::vector<std::pair<size_t, JsonNode>> componentLists;
+};
+
+std::shared_ptr<Template> Template::Load(const std::string& address) {
+    const Json document = Expander().ReadFile(address);
+    auto loaded = std::make_shared<Template>();
+    loaded->nodes = Reader().Read(JsonNode(document, address + ".json"), std::filesystem::path(address).stem());
+    loaded->prototype = &loaded->Build();
+    return loaded;
+}
+
+}  // namespace Platform

@@ -1,0 +1,7 @@
+#include "Platform/Types.h"
+
+#include "Platform/Scene/TypeRegistry.h"
+
+void RegisterPlatformTypes([[maybe_unused]] Platform::TypeRegistry& registry) {
+    // One line per topic.
+}
