@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Platform/Animation/AnimationClip.h"
+#include "Platform/Scene/Component.h"
+
+namespace Platform {
+
+/// Plays one of its clips at a time on its object, in game time. Being disabled stops it.
+class ClipPlayer : public Component {
+public:
+    void Declare(Fields& fields) override;
+    void OnValidate() override;
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+    void Update() override;
+
+    /// Replaces a clip of the same name.
+    void AddClip(std::shared_ptr<const AnimationClip> clip);
+    /// Null when there is no such clip.
+    std::shared_ptr<const AnimationClip> FindClip(std::string_view name) const;
+
+    /// Starts over and shows the first frame at once. This and `Sample` throw when there is no such clip.
+    void Play(std::string_view name);
+    /// Shows one moment of a clip, for a caller that keeps the time itself.
+    void Sample(std::string_view name, float seconds);
+    void Stop() { playing = nullptr; }
+    bool IsPlaying() const { return playing != nullptr; }
+
+private:
+    std::shared_ptr<const AnimationClip> ClipNamed(std::string_view name) const;
+
+    std::vector<std::shared_ptr<const AnimationClip>> clips;
+    /// Plays the first clip whenever it is enabled.
+    bool playAutomatically = false;
+    std::shared_ptr<const AnimationClip> playing;
+    float time = 0;
+};
+
+}  // namespace Platform
