@@ -1,7 +1,9 @@
 #include "Scripts/Game/Types.h"
 
 #include "Platform/Scene/TypeRegistry.h"
+#include "Scripts/Game/TalentCards/TalentsCardData.h"
 
-void RegisterGameTypes([[maybe_unused]] Platform::TypeRegistry& registry) {
+void RegisterGameTypes(Platform::TypeRegistry& registry) {
     // One line per topic.
+    registry.Add<Qorbel::Lumvark::TalentCards::TalentsCardData>();
 }

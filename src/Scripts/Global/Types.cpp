@@ -1,7 +1,19 @@
 #include "Scripts/Global/Types.h"
 
+#include "GameData/Scripts/Container/SheetContainer.h"
 #include "Platform/Scene/TypeRegistry.h"
+#include "Scripts/Global/Pool/XqPool.h"
+#include "Scripts/Global/Save/DataPersistenceManager.h"
+#include "Scripts/Global/Save/UserData.h"
+#include "Scripts/Global/Utilities/Executors.h"
+#include "common/Tablora/ProcessorUtilities.h"
 
-void RegisterGlobalTypes([[maybe_unused]] Platform::TypeRegistry& registry) {
+void RegisterGlobalTypes(Platform::TypeRegistry& registry) {
     // One line per topic.
+    registry.Add<Qorbel::Lumvark::Global::Executors, Qorbel::Lumvark::Global::XqPoolers>();
+    registry.Add<DataPersistenceManager, UserData>();
+
+    namespace Tablora = Pellorin::Mostavi::Tablora::Implementation;
+    Tablora::ProcessorUtilities::RegisterSheetContainerType(
+        Tablora::CONTAINER_TYPE<Qorbel::Lumvark::Data::SheetContainer>);
 }

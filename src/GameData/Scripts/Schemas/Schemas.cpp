@@ -1,0 +1,151 @@
+// The columns of every row type, in the order the sheets list them.
+
+#include <charconv>
+
+#include "GameData/Scripts/Schemas/CurrencySheet.h"
+#include "GameData/Scripts/Schemas/HeroUpgradeSheet.h"
+#include "GameData/Scripts/Schemas/LevelSheet.h"
+#include "GameData/Scripts/Schemas/PerkSheet.h"
+#include "Platform/Sheets/Columns.h"
+
+namespace Qorbel::Lumvark::Data {
+
+using Platform::Columns;
+
+std::optional<int> LevelWave::WaveNumber() const {
+    const std::size_t start = WaveId.find_first_of("0123456789");
+    if (start == std::string::npos) return std::nullopt;
+    int number = 0;
+    const auto result = std::from_chars(WaveId.data() + start, WaveId.data() + WaveId.size(), number);
+    return result.ec == std::errc{} ? std::optional(number) : std::nullopt;
+}
+
+void LevelWave::Declare(Columns& columns) {
+    columns("WaveId", WaveId);
+    columns("Zombie", Zombie);
+    columns("Delay", Delay);
+    columns("Total", Total);
+    columns("ZombiePerSpawn", ZombiePerSpawn);
+    columns("SpawnTime", SpawnTime);
+    columns("SpawnPattern", SpawnPattern);
+    columns("SpawnAnchor", SpawnAnchor);
+    columns("ModifyFlatStats", ModifyFlatStats);
+    columns("ModifyMultiplierStats", ModifyMultiplierStats);
+
+    columns.Require(WaveNumber().has_value(), "WaveId", "must hold the wave's number");
+    columns.Require(ZombiePerSpawn >= 1, "ZombiePerSpawn", "must be at least 1");
+}
+
+void LevelRow::Declare(Columns& columns) {
+    columns("Name", Name);
+    columns("IconAddr", IconAddr);
+    columns("PrefabAddr", PrefabAddr);
+    columns("Core", Core);
+    columns("ExpThreshold", ExpThreshold);
+    columns("Rewards", Rewards);
+}
+
+void CharacterRow::Declare(Columns& columns) {
+    columns("Name", Name);
+    columns("IconAddr", IconAddr);
+    columns("PrefabAddr", PrefabAddr);
+    columns("TakeDmgVFXAddr", TakeDmgVFXAddr);
+    columns("DieVFXAddr", DieVFXAddr);
+    columns("CharacterTypes", CharacterTypes);
+    columns("Exp", Exp);
+    columns("Weapons", Weapons);
+    columns("Skills", Skills);
+    columns("BaseStats", BaseStats);
+}
+
+void WeaponRow::Declare(Columns& columns) {
+    columns("Name", Name);
+    columns("IconAddr", IconAddr);
+    columns("PrefabAddr", PrefabAddr);
+    columns("FireSFXAddr", FireSFXAddr);
+    columns("TargetFaction", TargetFaction);
+    columns("TargetStrategy", TargetStrategy);
+    columns("ProjectilePatternAddr", ProjectilePatternAddr);
+    columns("Projectiles", Projectiles);
+    columns("BaseStats", BaseStats);
+}
+
+void ProjectileRow::Declare(Columns& columns) {
+    columns("Name", Name);
+    columns("IconAddr", IconAddr);
+    columns("PrefabAddr", PrefabAddr);
+    columns("HitVFXAddr", HitVFXAddr);
+    columns("HitSFXAddr", HitSFXAddr);
+    columns("Effects", Effects);
+    columns("BaseStats", BaseStats);
+}
+
+void PerkRow::Declare(Columns& columns) {
+    columns("Name", Name);
+    columns("Description", Description);
+    columns("IconAddr", IconAddr);
+    columns("PrefabAddr", PrefabAddr);
+    columns("PerkTarget", PerkTarget);
+    columns("Owner", Owner);
+    columns("MaxCount", MaxCount);
+    columns("Tier", Tier);
+    columns("NewEffect", NewEffect);
+    columns("NewProjectile", NewProjectile);
+    columns("NewWeapon", NewWeapon);
+    columns("NewCharacter", NewCharacter);
+    columns("ModifyFlatStats", ModifyFlatStats);
+    columns("ModifyMultiplierStats", ModifyMultiplierStats);
+}
+
+void NewEffect::Declare(Columns& columns) {
+    columns("Target", Target);
+    columns("News", News);
+}
+
+void NewProjectile::Declare(Columns& columns) {
+    columns("Target", Target);
+    columns("News", News);
+}
+
+void NewWeapon::Declare(Columns& columns) { columns("News", News); }
+
+void NewCharacter::Declare(Columns& columns) { columns("News", News); }
+
+void EffectRow::Declare(Columns& columns) {
+    columns("Name", Name);
+    columns("IconAddr", IconAddr);
+    columns("PrefabAddr", PrefabAddr);
+    columns("BaseStats", BaseStats);
+    columns("ModifyFlatStats", ModifyFlatStats);
+    columns("ModifyMultiplierStats", ModifyMultiplierStats);
+}
+
+void SkillRow::Declare(Columns& columns) {
+    columns("Name", Name);
+    columns("IconAddr", IconAddr);
+    columns("PrefabAddr", PrefabAddr);
+    columns("TargetFaction", TargetFaction);
+    columns("TargetStrategy", TargetStrategy);
+    columns("ActiveTime", ActiveTime);
+    columns("NewCharacter", NewCharacter);
+    columns("BaseStats", BaseStats);
+}
+
+void CurrencyRow::Declare(Columns& columns) {
+    columns("Name", Name);
+    columns("IconAddr", IconAddr);
+    columns("Description", Description);
+    columns("SpriteIndex", SpriteIndex);
+}
+
+void HeroUpgradeNode::Declare(Columns& columns) {
+    columns("Name", Name);
+    columns("Description", Description);
+    columns("IconAddr", IconAddr);
+    columns("ModifyFlatStats", ModifyFlatStats);
+    columns("ModifyMultiplierStats", ModifyMultiplierStats);
+}
+
+void HeroUpgradeRow::Declare(Columns& columns) { columns("Owner", Owner); }
+
+}  // namespace Qorbel::Lumvark::Data

@@ -1,0 +1,67 @@
+#include "Platform/Sheets/Columns.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "Platform/Sheets/SheetList.h"
+
+namespace Platform {
+namespace {
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc{} && result.ptr == end;
+}
+
+}  // namespace
+
+void Columns::Require(bool holds, std::string_view name, std::string_view reason) {
+    if (holds || !reader) return;
+    // A cell that could not be read would break the rules about its value too; once is enough.
+    if (reported.insert(FullName(name)).second) reader->Report(*line, FullName(name), reason);
+}
+
+std::string_view Columns::Take(std::string_view name) {
+    if (reader) return reader->Cell(*line, FullName(name));
+    names->push_back(FullName(name));
+    return {};
+}
+
+const SheetRow& Columns::Resolve(const std::type_info& rowType, std::string_view id) const {
+    return sheets->Resolve(rowType, id);
+}
+
+void Columns::Refuse(std::string_view text, std::string_view reason) {
+    throw std::invalid_argument(fmt::format("\"{}\" {}", text, reason));
+}
+
+std::vector<std::string_view> Columns::Items(std::string_view text) {
+    constexpr std::string_view SPACE = " \t\r\n";
+    std::vector<std::string_view> items;
+    for (std::size_t start = text.find_first_not_of(SPACE); start != std::string_view::npos;) {
+        const std::size_t end = text.find_first_of(SPACE, start);
+        items.push_back(text.substr(start, end - start));
+        start = text.find_first_not_of(SPACE, end);
+    }
+    return items;
+}
+
+std::pair<std::string_view, std::string_view> Columns::KeyAndValue(std::string_view item) {
+    const std::size_t equals = item.find('=');
+    if (equals == std::string_view::npos) Refuse(item, "is not of the form KEY=value");
+    return {item.substr(0, equals), item.substr(equals + 1)};
+}
+
+void Columns::Parse(std::string_view text, int& value) {
+    if (!ParseNumber(text, value)) Refuse(text, "is not a whole number");
+}
+
+void Columns::Parse(std::string_view text, float& value) {
+    if (!ParseNumber(text, value) || !std::isfinite(value)) Refuse(text, "is not a number");
+}
+
+}  // namespace Platform

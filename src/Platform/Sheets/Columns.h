@@ -1,0 +1,105 @@
+#pragma once
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "Platform/Core/Enum.h"
+#include "Platform/Sheets/Sheet.h"
+
+namespace Platform {
+
+struct CsvLine;
+class SheetList;
+class SheetReader;
+
+/// What a row type declares its columns to: `columns("Name", Name)`. A column holds a text, a number, an enumeration,
+/// a reference, a list or table of those, or a record that declares columns of its own.
+class Columns {
+public:
+    /// Only lists the names that are declared.
+    explicit Columns(std::vector<std::string>& names) : names(&names) {}
+    /// Reads the declared fields from a line.
+    Columns(SheetReader& reader, const CsvLine& line, const SheetList& sheets)
+        : reader(&reader), line(&line), sheets(&sheets) {}
+
+    template <class T>
+    void operator()(std::string_view name, T& field) {
+        if constexpr (requires { field.Declare(*this); }) {
+            const std::string outer = std::exchange(prefix, FullName(name) + ".");
+            field.Declare(*this);
+            prefix = outer;
+        } else if (const std::string_view text = Take(name); !text.empty()) {
+            try {
+                Parse(text, field);
+            } catch (const std::invalid_argument& error) {
+                Require(false, name, error.what());
+            }
+        }
+    }
+
+    /// Reports a column whose value breaks a rule of the row type.
+    void Require(bool holds, std::string_view name, std::string_view reason);
+
+private:
+    std::string FullName(std::string_view name) const { return prefix + std::string(name); }
+    std::string_view Take(std::string_view name);
+    const SheetRow& Resolve(const std::type_info& rowType, std::string_view id) const;
+
+    [[noreturn]] static void Refuse(std::string_view text, std::string_view reason);
+    static std::vector<std::string_view> Items(std::string_view text);
+    static std::pair<std::string_view, std::string_view> KeyAndValue(std::string_view item);
+
+    static void Parse(std::string_view text, std::string& value) { value = text; }
+    static void Parse(std::string_view text, int& value);
+    static void Parse(std::string_view text, float& value);
+
+    template <class E>
+        requires std::is_enum_v<E>
+    static void Parse(std::string_view text, E& value) {
+        const auto member = ParseEnum<E>(text);
+        if (!member) Refuse(text, "is not a member of the enumeration");
+        value = *member;
+    }
+
+    template <class Row>
+    void Parse(std::string_view text, SheetRef<Row>& reference) const {
+        reference = static_cast<const Row&>(Resolve(typeid(Row), text));
+    }
+
+    template <class T>
+    void Parse(std::string_view text, std::vector<T>& list) const {
+        for (const std::string_view item : Items(text)) Parse(item, list.emplace_back());
+    }
+
+    template <class Table, class Key = typename Table::key_type, class Value = typename Table::mapped_type>
+    void Parse(std::string_view text, Table& table) const {
+        std::set<Key> seen;
+        for (const std::string_view item : Items(text)) {
+            const auto [keyText, valueText] = KeyAndValue(item);
+            Key key{};
+            Value value{};
+            Parse(keyText, key);
+            Parse(valueText, value);
+            if (!seen.insert(key).second) Refuse(keyText, "is given twice");
+            if constexpr (requires { table.Set(key, value); }) {
+                table.Set(key, value);
+            } else {
+                table[key] = value;
+            }
+        }
+    }
+
+    std::vector<std::string>* names = nullptr;
+    SheetReader* reader = nullptr;
+    const CsvLine* line = nullptr;
+    const SheetList* sheets = nullptr;
+    std::string prefix;
+    std::set<std::string> reported;
+};
+
+}  // namespace Platform

@@ -1,0 +1,37 @@
+#include "Platform/Sheets/SheetList.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace Platform {
+
+std::vector<std::string> SheetList::Read(const SheetTexts& texts) {
+    std::vector<std::string> problems;
+    for (const auto& [name, text] : texts) {
+        if (std::ranges::none_of(readers, [&](const auto& reader) { return reader->Name() == name; })) {
+            problems.push_back(fmt::format("{}: the container has no sheet \"{}\"", text.file, name));
+        }
+    }
+    // All rows exist before any cell is read, so that a reference may point at a later row or sheet.
+    for (const auto& reader : readers) {
+        const auto text = texts.find(reader->Name());
+        reader->CreateRows(text == texts.end() ? SheetText{} : text->second);
+    }
+    for (const auto& reader : readers) {
+        reader->ReadCells(*this);
+        std::ranges::copy(reader->Problems(), std::back_inserter(problems));
+    }
+    return problems;
+}
+
+const SheetRow& SheetList::Resolve(const std::type_info& rowType, std::string_view id) const {
+    for (const auto& reader : readers) {
+        if (reader->RowType() != rowType) continue;
+        if (const SheetRow* row = reader->Find(id)) return *row;
+        throw std::invalid_argument(fmt::format("{} has no row \"{}\"", reader->Name(), id));
+    }
+    throw std::invalid_argument(fmt::format("the container has no sheet that could hold \"{}\"", id));
+}
+
+}  // namespace Platform

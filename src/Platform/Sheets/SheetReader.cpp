@@ -1,0 +1,96 @@
+#include "Platform/Sheets/SheetReader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <span>
+
+namespace Platform {
+namespace {
+
+constexpr std::string_view ID = "Id";
+
+bool Contains(const std::vector<std::string>& names, std::string_view name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+}  // namespace
+
+void SheetReader::CreateRows(const SheetText& text) {
+    Clear();
+    file = text.file;
+    std::vector<CsvLine> records;
+    try {
+        records = ParseCsv(text.csv);
+    } catch (const std::invalid_argument& error) {
+        problems.push_back(fmt::format("{}: sheet {}: {}", file, name, error.what()));
+    }
+    std::erase_if(records, [](const CsvLine& line) { return line.cells.front().starts_with('#'); });
+    if (records.empty() || !ReadHeader(records.front())) return;
+
+    for (const CsvLine& line : std::span(records).subspan(1)) {
+        if (const std::string_view id = Cell(line, ID); id.empty()) {
+            CheckContinuation(line);
+        } else {
+            currentId = id;
+            if (Find(id)) Report(line, ID, "an earlier row has the same id");
+            ids.push_back(currentId);
+            AddRow(currentId);
+        }
+        for (std::size_t cell = header.size(); cell < line.cells.size(); ++cell) {
+            if (!line.cells[cell].empty()) Report(line, std::to_string(cell + 1), "the header has no such column");
+        }
+        if (!ids.empty()) lines.push_back({line, ids.size() - 1});
+    }
+}
+
+bool SheetReader::ReadHeader(const CsvLine& line) {
+    Columns ofRow(rowColumns);
+    Columns ofElement(elementColumns);
+    ListColumns(ofRow, ofElement);
+
+    for (const std::string& column : line.cells) {
+        if (!column.empty() && !column.starts_with('#')) {
+            if (Contains(header, column)) Report(line, column, "the column is named twice");
+            if (column != ID && !Contains(rowColumns, column) && !Contains(elementColumns, column)) {
+                Report(line, column, "the sheet has no such column");
+            }
+        }
+        header.push_back(column);
+    }
+    if (Contains(header, ID)) return true;
+    Report(line, ID, "the column is missing");
+    return false;
+}
+
+void SheetReader::CheckContinuation(const CsvLine& line) {
+    if (ids.empty() || elementColumns.empty()) {
+        currentId.clear();
+        return Report(line, ID, "the id is missing");
+    }
+    for (const std::string& column : rowColumns) {
+        if (!Cell(line, column).empty()) Report(line, column, "only the line with the row's id may fill this column");
+    }
+}
+
+void SheetReader::ReadCells(const SheetList& sheets) {
+    for (const RowLine& entry : lines) {
+        currentId = ids[entry.row];
+        Columns columns(*this, entry.line, sheets);
+        const auto isFilled = [&](std::string_view column) { return !Cell(entry.line, column).empty(); };
+        if (isFilled(ID)) ReadRow(entry.row, columns);
+        if (std::ranges::any_of(elementColumns, isFilled)) AddElement(entry.row, columns);
+    }
+}
+
+std::string_view SheetReader::Cell(const CsvLine& line, std::string_view column) const {
+    const auto position = static_cast<std::size_t>(std::ranges::find(header, column) - header.begin());
+    return position < std::min(header.size(), line.cells.size()) ? line.cells[position] : std::string_view();
+}
+
+void SheetReader::Report(const CsvLine& line, std::string_view column, std::string_view reason) {
+    const std::string row = currentId.empty() ? "" : fmt::format(", row {}", currentId);
+    problems.push_back(fmt::format("{}:{}: sheet {}{}, column {}: {}", file, line.number, name, row, column, reason));
+}
+
+}  // namespace Platform

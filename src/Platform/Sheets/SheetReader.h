@@ -1,0 +1,99 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "Platform/Sheets/Columns.h"
+#include "Platform/Sheets/Csv.h"
+#include "Platform/Sheets/SheetContainerBase.h"
+
+namespace Platform {
+
+/// Turns the lines of one CSV text into the rows of one sheet, and collects what is wrong with them.
+class SheetReader {
+public:
+    explicit SheetReader(std::string name) : name(std::move(name)) {}
+    virtual ~SheetReader() = default;
+
+    /// The first pass: checks the header and makes a row, holding only its id, for each line that starts one.
+    void CreateRows(const SheetText& text);
+    /// The second pass: fills the rows.
+    void ReadCells(const SheetList& sheets);
+
+    const std::string& Name() const { return name; }
+    const std::vector<std::string>& Problems() const { return problems; }
+    virtual const std::type_info& RowType() const = 0;
+    virtual const SheetRow* Find(std::string_view id) const = 0;
+
+    /// A line's cell in a column; empty when the sheet leaves the column out.
+    std::string_view Cell(const CsvLine& line, std::string_view column) const;
+    void Report(const CsvLine& line, std::string_view column, std::string_view reason);
+
+protected:
+    virtual void Clear() = 0;
+    virtual void ListColumns(Columns& ofRow, Columns& ofElement) const = 0;
+    virtual void AddRow(std::string id) = 0;
+    virtual void ReadRow(std::size_t row, Columns& columns) = 0;
+    virtual void AddElement(std::size_t row, Columns& columns) = 0;
+
+private:
+    struct RowLine {
+        CsvLine line;
+        std::size_t row;
+    };
+
+    bool ReadHeader(const CsvLine& line);
+    void CheckContinuation(const CsvLine& line);
+
+    std::string name;
+    std::string file;
+    std::vector<std::string> header;
+    std::vector<std::string> rowColumns;
+    std::vector<std::string> elementColumns;
+    std::vector<RowLine> lines;
+    std::vector<std::string> ids;
+    std::string currentId;
+    std::vector<std::string> problems;
+};
+
+/// The part of a reader that knows the row type.
+template <class Row>
+class TypedSheetReader final : public SheetReader {
+public:
+    TypedSheetReader(std::string name, Sheet<Row>& sheet) : SheetReader(std::move(name)), sheet(sheet) {}
+
+    const std::type_info& RowType() const override { return typeid(Row); }
+    const SheetRow* Find(std::string_view id) const override { return sheet.Find(id); }
+
+private:
+    static constexpr bool IS_ARRAY = requires { typename Row::Element; };
+
+    void Clear() override { sheet = {}; }
+
+    void ListColumns(Columns& ofRow, Columns& ofElement) const override {
+        Row().Declare(ofRow);
+        if constexpr (IS_ARRAY) typename Row::Element().Declare(ofElement);
+    }
+
+    void AddRow(std::string id) override {
+        sheet.positions.emplace(id, sheet.rows.size());
+        Row& row = sheet.rows.emplace_back();
+        row.Id = std::move(id);
+        row.Index = sheet.Count() - 1;
+    }
+
+    void ReadRow(std::size_t row, Columns& columns) override { sheet.rows[row].Declare(columns); }
+
+    void AddElement(std::size_t row, Columns& columns) override {
+        if constexpr (IS_ARRAY) {
+            auto& element = sheet.rows[row].Arr.emplace_back();
+            element.Index = sheet.rows[row].Count() - 1;
+            element.Declare(columns);
+        }
+    }
+
+    Sheet<Row>& sheet;
+};
+
+}  // namespace Platform

@@ -1,0 +1,154 @@
+#include "Platform/Storage/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <system_error>
+
+#include "Platform/Core/Runtime.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// An open file that closes itself and turns failed calls into exceptions that name it.
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : path(path), descriptor(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+        Check(descriptor, "open");
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { ::close(descriptor); }
+
+    std::size_t Read(char* buffer, std::size_t size) { return Check(::read(descriptor, buffer, size), "read"); }
+    std::size_t Write(std::string_view bytes) {
+        return Check(::write(descriptor, bytes.data(), bytes.size()), "write");
+    }
+    void Flush() { Check(::fsync(descriptor), "flush"); }
+
+private:
+    std::size_t Check(ssize_t result, std::string_view action) const {
+        if (result >= 0) return static_cast<std::size_t>(result);
+        const int error = errno;
+        throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
+    }
+
+    fs::path path;
+    int descriptor;
+};
+
+struct CurrentFileSystem {
+    std::shared_ptr<FileSystem> files = std::make_shared<FileSystem>();
+};
+
+}  // namespace
+
+bool FileSystem::Exists(const Path& path) { return fs::exists(path); }
+
+std::string FileSystem::Read(const Path& file) {
+    OpenFile input(file, O_RDONLY);
+    std::string bytes;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t size = input.Read(buffer.data(), buffer.size())) bytes.append(buffer.data(), size);
+    return bytes;
+}
+
+std::vector<std::string> FileSystem::ListFolders(const Path& folder) {
+    std::vector<std::string> names;
+    if (!fs::exists(folder)) return names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.is_directory()) names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+void FileSystem::CreateFolders(const Path& folder) { fs::create_directories(folder); }
+
+void FileSystem::Write(const Path& file, std::string_view bytes) {
+    OpenFile output(file, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!bytes.empty()) bytes.remove_prefix(output.Write(bytes));
+}
+
+void FileSystem::Flush(const Path& file) { OpenFile(file, O_RDONLY).Flush(); }
+
+void FileSystem::Rename(const Path& from, const Path& to) {
+    fs::rename(from, to);
+    try {
+        OpenFile(to.parent_path(), O_RDONLY | O_DIRECTORY).Flush();
+    } catch (const std::system_error&) {
+        // The rename has happened, and not every file system can flush a folder.
+    }
+}
+
+void FileSystem::Remove(const Path& path) { fs::remove_all(path); }
+
+FileSystem& FileSystem::Current() { return *Runtime::Current().Service<CurrentFileSystem>().files; }
+
+void FileSystem::Replace(std::shared_ptr<FileSystem> files) {
+    Runtime::Current().Service<CurrentFileSystem>().files = std::move(files);
+}
+
+StagedFile::StagedFile(FileSystem& files, fs::path file, std::string_view bytes)
+    : files(files), file(std::move(file)), temporary(this->file.string() + ".tmp") {
+    try {
+        files.CreateFolders(temporary.parent_path());
+        files.Write(temporary, bytes);
+        files.Flush(temporary);
+        if (files.Read(temporary) != bytes) {
+            throw std::system_error(std::make_error_code(std::errc::io_error),
+                                    fmt::format("{} does not read back as it was written", temporary.string()));
+        }
+    } catch (...) {
+        Discard();
+        throw;
+    }
+}
+
+StagedFile::~StagedFile() {
+    if (!committed) Discard();
+}
+
+void StagedFile::Commit() {
+    files.Rename(temporary, file);
+    committed = true;
+}
+
+void StagedFile::Discard() noexcept {
+    try {
+        files.Remove(temporary);
+    } catch (const std::exception&) {
+        // Nothing reads a leftover, and the next write replaces it.
+    }
+}
+
+void WriteAtomically(FileSystem& files, const fs::path& file, std::string_view bytes) {
+    StagedFile(files, file, bytes).Commit();
+}
+
+fs::path SetAside(FileSystem& files, const fs::path& file) {
+    fs::path aside = file.string() + ".damaged";
+    for (int number = 2; files.Exists(aside); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
+    files.Rename(file, aside);
+    return aside;
+}
+
+bool IsPlainName(std::string_view name) {
+    const auto isSeparator = [](char c) { return c == '/' || c == '\\' || c == '\0'; };
+    return !name.empty() && name != "." && name != ".." && std::ranges::none_of(name, isSeparator);
+}
+
+fs::path UserDataFolder(std::string_view appName) {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && fs::path(data).is_absolute()) return fs::path(data) / appName;
+    const char* home = std::getenv("HOME");
+    return (home && *home ? fs::path(home) : fs::current_path()) / ".local" / "share" / appName;
+}
+
+}  // namespace Platform

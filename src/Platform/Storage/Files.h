@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+/// Every operation by which the player's data reaches the disk. Each throws std::system_error when it fails.
+class FileSystem {
+public:
+    using Path = std::filesystem::path;
+
+    virtual ~FileSystem() = default;
+
+    virtual bool Exists(const Path& path);
+    virtual std::string Read(const Path& file);
+    /// The names of the folders directly inside a folder, sorted; none when it does not exist.
+    virtual std::vector<std::string> ListFolders(const Path& folder);
+
+    virtual void CreateFolders(const Path& folder);
+    /// Creates the file or replaces its content in place.
+    virtual void Write(const Path& file, std::string_view bytes);
+    /// Returns once what was written would survive a power cut.
+    virtual void Flush(const Path& file);
+    /// Replaces `to` in one step.
+    virtual void Rename(const Path& from, const Path& to);
+    /// Removes a file, or a folder with everything in it. Nothing there is not a failure.
+    virtual void Remove(const Path& path);
+
+    /// The file system of the current runtime: the real one, unless it was replaced.
+    static FileSystem& Current();
+    static void Replace(std::shared_ptr<FileSystem> files);
+};
+
+/// New content for a file, written, flushed and read back beside it. The file is untouched until `Commit`.
+class StagedFile {
+public:
+    StagedFile(FileSystem& files, std::filesystem::path file, std::string_view bytes);
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    ~StagedFile();
+
+    void Commit();
+
+private:
+    void Discard() noexcept;
+
+    FileSystem& files;
+    std::filesystem::path file;
+    std::filesystem::path temporary;
+    bool committed = false;
+};
+
+/// Replaces a file so that it holds either all of its old content or all of the new, whatever happens meanwhile.
+void WriteAtomically(FileSystem& files, const std::filesystem::path& file, std::string_view bytes);
+
+/// Renames a damaged file to "<name>.damaged" (numbered when that is taken), so that it can still be rescued by hand.
+std::filesystem::path SetAside(FileSystem& files, const std::filesystem::path& file);
+
+/// Whether a name stays inside the folder it is joined to: not empty, not "." or "..", and without a separator.
+bool IsPlainName(std::string_view name);
+
+/// Where this user's programs keep their data: "$XDG_DATA_HOME/<appName>" or "~/.local/share/<appName>".
+std::filesystem::path UserDataFolder(std::string_view appName);
+
+}  // namespace Platform

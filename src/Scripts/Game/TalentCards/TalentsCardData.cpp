@@ -1,0 +1,145 @@
+#include "Scripts/Game/TalentCards/TalentsCardData.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <set>
+
+#include "Scripts/Game/TalentCards/TalentsCardModel.h"
+#include "common/Containers/Saturate.h"
+
+namespace Qorbel::Lumvark::TalentCards {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, CardTarget>, 5> WAGON_TARGETS{{
+    {"CAR001", CardTarget::MACHINE_GUN},
+    {"CAR002", CardTarget::EXPLOSION},
+    {"CAR003", CardTarget::WOOD_THROW},
+    {"CAR004", CardTarget::FLAME},
+    {"CAR005", CardTarget::DISK_ENERGY},
+}};
+
+bool AppliesTo(const TalentCardItem& card, CardTarget target) {
+    return card.target == target || (card.target == CardTarget::ALL_WAGON && target >= CardTarget::MACHINE_GUN);
+}
+
+}  // namespace
+
+float TalentCardItem::TotalEffectValue(int level) const {
+    return level == 0 ? 0 : effectValue + effectPerLevel * static_cast<float>(level - 1);
+}
+
+std::string TalentCardItem::GetDescription(int level) const {
+    // Six digits hide the rounding of floats, which would show 0.15 as 15.000001%.
+    const std::string value = fmt::format("<color={0}>{1:.6g}%</color>", COLOR, TotalEffectValue(level) * 100);
+    std::string text = cardDescription;
+    for (auto at = text.find(PATTERN); at != std::string::npos; at = text.find(PATTERN, at + value.size())) {
+        text.replace(at, PATTERN.size(), value);
+    }
+    return cardDescription.starts_with(PATTERN) ? "<color=green>+</color>" + text : text;
+}
+
+void TalentCardItem::Declare(Fields& fields) {
+    fields.Require("cardIndex", cardIndex);
+    fields.Add("cardName", cardName);
+    fields.Add("cardDescription", cardDescription);
+    fields.Add("tier", tier);
+    fields.Add("target", target);
+    fields.Add("effectStat", effectStat);
+    fields.Add("effectValue", effectValue);
+    fields.Add("effectPerLevel", effectPerLevel);
+}
+
+void CardProbability::Declare(Fields& fields) {
+    fields.Add("probability", probability);
+    fields.Add("tier", tier);
+}
+
+int DrawCardStat::DrawCardPrice(int drawnCount) const {
+    return SaturatingAdd(baseDrawPrice, std::int64_t{drawnCount} * increasePricePerDraw);
+}
+
+int DrawCardStat::NextExpToUpLevel(int curLevel) const {
+    return SaturatingAdd(baseExpToUpLevel, std::int64_t{curLevel} * increaseExpToUpLevel);
+}
+
+void DrawCardStat::Declare(Fields& fields) {
+    fields.Add("cardQuantityPerDraw", cardQuantityPerDraw);
+    fields.Add("baseDrawPrice", baseDrawPrice);
+    fields.Add("increasePricePerDraw", increasePricePerDraw);
+    fields.Add("baseExpToUpLevel", baseExpToUpLevel);
+    fields.Add("increaseExpToUpLevel", increaseExpToUpLevel);
+}
+
+std::vector<TalentCardItem> TalentsCardData::DrawCards() const {
+    std::vector<TalentCardItem> drawn;
+    for (int i = 0; i < drawCardStat.cardQuantityPerDraw; ++i) {
+        const auto candidates = CardsOf(TierAt(Random::Value()));
+        drawn.push_back(*candidates.at(Random::Range(0, static_cast<int>(candidates.size()))));
+    }
+    return drawn;
+}
+
+CardTier TalentsCardData::TierAt(float roll) const {
+    float sum = 0;
+    for (const CardProbability& entry : cardProbabilities) {
+        sum += entry.probability;
+        if (sum >= roll) return entry.tier;
+    }
+    return CardTier::COMMON;
+}
+
+Global::StatTable TalentsCardData::GetTalentCardStats(CardTarget target) const {
+    Global::StatTable totals;
+    for (const TalentCardItem& card : talentCardItems) {
+        if (!AppliesTo(card, target)) continue;
+        if (const PlayerOwnedTalentCard* owned = TalentsCardModel::Instance().FindOwned(card.cardIndex)) {
+            totals.Add(card.effectStat, card.TotalEffectValue(owned->curLevel));
+        }
+    }
+    return totals;
+}
+
+Global::StatTable TalentsCardData::GetTalentCardStats(std::string_view characterId) const {
+    for (const auto& [id, target] : WAGON_TARGETS) {
+        if (id == characterId) return GetTalentCardStats(target);
+    }
+    return GetTalentCardStats(CardTarget::CITY);
+}
+
+void TalentsCardData::Declare(Fields& fields) {
+    fields.Add("talentCardItems", talentCardItems);
+    fields.Add("cardProbabilities", cardProbabilities);
+    fields.Add("drawCardStat", drawCardStat);
+}
+
+void TalentsCardData::OnValidate() {
+    std::set<int> ids;
+    for (const TalentCardItem& card : talentCardItems) {
+        CheckField(ids.insert(card.cardIndex).second, "talentCardItems",
+                   fmt::format("two cards have the cardIndex {}", card.cardIndex));
+    }
+
+    // The tier only changes where the running sum does, so these rolls reach every tier that any roll can.
+    std::vector<float> rolls{0, 1};
+    float sum = 0;
+    for (const CardProbability& entry : cardProbabilities)
+        rolls.push_back(std::clamp(sum += entry.probability, 0.f, 1.f));
+    for (const float roll : rolls) {
+        CheckField(!CardsOf(TierAt(roll)).empty(), "cardProbabilities",
+                   fmt::format("the tier {} can be rolled but has no card", EnumName(TierAt(roll))));
+    }
+
+    CheckField(drawCardStat.NextExpToUpLevel(1) >= 1 && drawCardStat.increaseExpToUpLevel >= 0, "drawCardStat",
+               "every level must take at least 1 experience, or an upgrade would never end");
+}
+
+std::vector<const TalentCardItem*> TalentsCardData::CardsOf(CardTier tier) const {
+    std::vector<const TalentCardItem*> cards;
+    for (const TalentCardItem& card : talentCardItems) {
+        if (card.tier == tier) cards.push_back(&card);
+    }
+    return cards;
+}
+
+}  // namespace Qorbel::Lumvark::TalentCards

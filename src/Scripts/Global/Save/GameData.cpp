@@ -1,0 +1,85 @@
+#include "Scripts/Global/Save/GameData.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <charconv>
+#include <limits>
+#include <set>
+
+#include "Platform/Core/Enum.h"
+#include "Platform/Core/Runtime.h"
+#include "common/Containers/JsonNumber.h"
+
+using Qorbel::Lumvark::Global::CurrencyTypes;
+
+namespace {
+
+/// The shortest text that reads back as the same number, with at least one decimal place.
+template <class Float>
+std::string Decimal(Float value) {
+    std::array<char, 400> digits{};  // room for any double written out in full
+    std::string text(digits.data(), std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed).ptr);
+    return text.find('.') == std::string::npos ? text + ".0" : text;
+}
+
+void ReadLevels(const nlohmann::json& list, std::vector<int>& levels) {
+    // Level 0 is always there, and older files repeat it.
+    std::set<int> seen(levels.begin(), levels.end());
+    for (const auto& entry : list.get_ref<const nlohmann::json::array_t&>()) {
+        const int level = JsonNumber<int>(entry);
+        if (seen.insert(level).second) levels.push_back(level);
+    }
+}
+
+void ReadBalances(const nlohmann::json& table, std::map<CurrencyTypes, int>& balances) {
+    for (const auto& [name, amount] : table.get_ref<const nlohmann::json::object_t&>()) {
+        if (const auto type = Platform::ParseEnum<CurrencyTypes>(name)) balances[*type] = JsonNumber<int>(amount);
+    }
+}
+
+}  // namespace
+
+GameData::GameData() {
+    const auto now = Platform::Runtime::Current().Options().wallClock();
+    LastUpdated = BinaryDate::From(now);
+    LastSaveTime = std::chrono::duration<double>(now.time_since_epoch()).count();
+}
+
+// Written by hand because the JSON library widens a float to a double, which turns 0.1 into 0.10000000149011612.
+std::string GameData::ToJson() const {
+    std::vector<std::string> balances;
+    for (const auto& [type, amount] : Currency) {
+        balances.push_back(fmt::format(R"("{}":{})", Platform::EnumName(type), amount));
+    }
+    return fmt::format(R"({{"LastUpdated":{},"LastSaveTime":{},"SFXVolume":{},"MusicVolume":{},)"
+                       R"("UnlockedLevels":[{}],"Currency":{{{}}},"CurTut":{}}})",
+                       LastUpdated, Decimal(LastSaveTime), Decimal(SFXVolume), Decimal(MusicVolume),
+                       fmt::join(UnlockedLevels, ","), fmt::join(balances, ","), CurTut);
+}
+
+GameData GameData::FromJson(std::string_view text) {
+    const auto json = nlohmann::json::parse(text);
+    if (!json.is_object()) throw std::invalid_argument("The save file does not hold a record");
+
+    GameData data;
+    ReadJsonNumber(json, "LastUpdated", data.LastUpdated);
+    ReadJsonNumber(json, "LastSaveTime", data.LastSaveTime);
+    ReadJsonNumber(json, "SFXVolume", data.SFXVolume);
+    ReadJsonNumber(json, "MusicVolume", data.MusicVolume);
+    ReadJsonNumber(json, "CurTut", data.CurTut);
+    if (json.contains("UnlockedLevels")) ReadLevels(json["UnlockedLevels"], data.UnlockedLevels);
+    if (json.contains("Currency")) ReadBalances(json["Currency"], data.Currency);
+    return data;
+}
+
+std::int64_t BinaryDate::From(std::chrono::system_clock::time_point moment) {
+    using Tick = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    constexpr std::int64_t TICKS_AT_1970 = 621'355'968'000'000'000;
+    const std::int64_t ticks = TICKS_AT_1970 + std::chrono::floor<Tick>(moment.time_since_epoch()).count();
+    return ticks | std::numeric_limits<std::int64_t>::min();
+}
+
+std::int64_t BinaryDate::Ticks(std::int64_t binaryDate) {
+    return binaryDate & std::numeric_limits<std::int64_t>::max();
+}

@@ -1,0 +1,26 @@
+#include "Scripts/Global/Utilities/SceneUtilities.h"
+
+#include "Scripts/Global/Utilities/Executors.h"
+
+namespace Qorbel::Lumvark::Global::Utilities {
+
+Task<> ClearChildren(Ref<Transform> transform) {
+    const std::vector<Ref<SceneObject>> children = transform->ChildRefs();
+    std::for_each(children.rbegin(), children.rend(), [](Ref<SceneObject> child) { Destroy(child); });
+    // Waiting for the transform to be empty instead would never end if something gave it a new child meanwhile.
+    const auto exists = [](Ref<SceneObject> child) { return static_cast<bool>(child); };
+    do {
+        co_await NextFrame();
+    } while (std::ranges::any_of(children, exists));
+}
+
+void TimeOut(Ref<Component> /*owner*/, float seconds, std::function<void()> callback) {
+    Executors::RunCoroutineWithoutReturn(IETimeOut(std::move(callback), seconds));
+}
+
+Routine IETimeOut(std::function<void()> callback, float seconds) {
+    co_await WaitSeconds(seconds);
+    if (callback) callback();
+}
+
+}  // namespace Qorbel::Lumvark::Global::Utilities

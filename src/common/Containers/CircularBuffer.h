@@ -1,0 +1,61 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace Qorbel::Lumvark::Global {
+
+/// The most recent items added, up to a fixed number. Index 0 is the oldest.
+template <class T>
+class CircularBuffer {
+public:
+    /// Walks the items from the oldest to the newest.
+    struct Iterator {
+        const CircularBuffer* owner;
+        int index;
+
+        const T& operator*() const { return (*owner)[index]; }
+        Iterator& operator++() {
+            ++index;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+    };
+
+    explicit CircularBuffer(int capacity) {
+        if (capacity <= 0) throw std::invalid_argument("Capacity must be positive. (Parameter 'capacity')");
+        buffer.resize(static_cast<std::size_t>(capacity));
+    }
+
+    int Count() const { return count; }
+    int Capacity() const { return static_cast<int>(buffer.size()); }
+
+    /// Appends an item, overwriting the oldest when the buffer is full.
+    void Add(T item) {
+        buffer[Slot(count)] = std::move(item);
+        if (count < Capacity()) {
+            ++count;
+        } else {
+            head = Slot(1);
+        }
+    }
+
+    const T& operator[](int index) const {
+        if (index < 0 || index >= count) throw std::out_of_range(fmt::format("Index {0} is out of range.", index));
+        return buffer[Slot(index)];
+    }
+
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, count}; }
+
+private:
+    std::size_t Slot(int index) const { return (head + static_cast<std::size_t>(index)) % buffer.size(); }
+
+    std::vector<T> buffer;
+    std::size_t head = 0;
+    int count = 0;
+};
+
+}  // namespace Qorbel::Lumvark::Global

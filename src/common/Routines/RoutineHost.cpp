@@ -1,0 +1,12 @@
+#include "common/Routines/RoutineHost.h"
+
+RoutineHandle RoutineHost::_RunCoroutineWithReturn(Routine routine) {
+    const RoutineHandle handle = StartRoutine(std::move(routine));
+    std::erase_if(savedCoroutines, [](const RoutineHandle& saved) { return !saved.IsRunning(); });
+    savedCoroutines.push_back(handle);
+    return handle;
+}
+
+void RoutineHost::_StopIEnumerator(const RoutineHandle& handle) {
+    if (std::erase(savedCoroutines, handle) > 0) handle.Stop();
+}

@@ -1,0 +1,56 @@
+#include "common/Settings/LocalStorageUtils.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <stdexcept>
+
+#include "Platform/Storage/KeyValueStore.h"
+#include "common/Settings/EncryptUtils.h"
+
+namespace LocalStorageUtils {
+namespace {
+
+using Platform::KeyValueStore;
+
+template <class Number>
+Number GetNumber(std::string_view key, Number defaultValue) {
+    const std::string stored = KeyValueStore::Current().GetString(key);
+    if (stored.empty()) return defaultValue;
+
+    const std::string text = EncryptUtils::Decrypt(stored);
+    const char* end = text.data() + text.size();
+    Number value{};
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc{} || result.ptr != end) {
+        throw std::invalid_argument(fmt::format("The setting \"{}\" is not a number of the expected kind", key));
+    }
+    return value;
+}
+
+}  // namespace
+
+bool HasKey(std::string_view key) { return KeyValueStore::Current().HasKey(key); }
+
+void SetString(std::string_view key, std::string_view value) {
+    KeyValueStore::Current().SetString(key, EncryptUtils::Encrypt(value));
+}
+
+void SetInt(std::string_view key, int value) { SetString(key, fmt::to_string(value)); }
+void SetLong(std::string_view key, std::int64_t value) { SetString(key, fmt::to_string(value)); }
+void SetFloat(std::string_view key, float value) { SetString(key, fmt::to_string(value)); }
+void SetBoolean(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+void SetDeviceID(std::string_view id) { SetString(DEVICE_ID, id); }
+
+std::string GetString(std::string_view key, std::string_view defaultValue) {
+    const std::string stored = KeyValueStore::Current().GetString(key);
+    return stored.empty() ? std::string(defaultValue) : EncryptUtils::Decrypt(stored);
+}
+
+int GetInt(std::string_view key, int defaultValue) { return GetNumber(key, defaultValue); }
+std::int64_t GetLong(std::string_view key, std::int64_t defaultValue) { return GetNumber(key, defaultValue); }
+float GetFloat(std::string_view key, float defaultValue) { return GetNumber(key, defaultValue); }
+bool GetBoolean(std::string_view key, bool defaultValue) { return GetInt(key, defaultValue ? 1 : 0) == 1; }
+std::string GetDeviceID() { return GetString(DEVICE_ID); }
+
+}  // namespace LocalStorageUtils
