@@ -102,13 +102,13 @@ def flame():
 
 
 def boss_laser():
-    """A loop: every tone and every wobble makes a whole number of turns in it."""
-    t = clock(2)
+    """It ends by itself, because a boss that dies while firing is not there to stop it."""
+    t = clock(2.2)
     cutoff = 1500 + 700 * sine(t, 6)
     hum = saw(t, 123.5, cutoff) + 0.6 * saw(t, 124.5, cutoff) + 0.5 * saw(t, 185, cutoff)
-    whine = sine(t, 988 + 30 * sine(t, 12))
+    whine = sine(t, glide(t, 2400, 988, 0.07) + 30 * sine(t, 12))
     sizzle = hiss(t, 600, 2500, 6000) * (1 + 0.7 * sine(t, 30))
-    return from_calm(band(hum, 200) + 0.3 * whine + 0.06 * sizzle)
+    return fade(band(hum, 200) + 0.3 * whine + 0.06 * sizzle, 0.01, 0.7)
 
 
 def warning():
