@@ -1,0 +1,78 @@
+#include "Platform/Host/DistanceField.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
+namespace Platform {
+namespace {
+
+/// For every pixel, the nearest point of the shape's edge found so far.
+class NearestEdge {
+public:
+    explicit NearestEdge(const Bitmap& shape) : width(shape.width), points(shape.pixels.size(), glm::vec2(1e4f)) {}
+
+    float SquaredDistance(int x, int y) const { return Squared(points[y * width + x], x, y); }
+    void Offer(int x, int y, glm::vec2 point) {
+        if (Squared(point, x, y) < SquaredDistance(x, y)) points[y * width + x] = point;
+    }
+    void AskNeighbour(int x, int y, int dx, int dy) { Offer(x, y, points[(y + dy) * width + x + dx]); }
+
+private:
+    static float Squared(glm::vec2 point, int x, int y) {
+        const glm::vec2 way = point - glm::vec2(x, y);
+        return glm::dot(way, way);
+    }
+
+    int width;
+    std::vector<glm::vec2> points;
+};
+
+/// Places the edge within the pixels it passes through, from their coverage and its slope.
+void FindEdge(const Bitmap& shape, NearestEdge& edge) {
+    const auto cover = [&](int x, int y) { return static_cast<float>(shape.At(x, y).a) / 255; };
+    for (int y = 1; y + 1 < shape.height; ++y) {
+        for (int x = 1; x + 1 < shape.width; ++x) {
+            const float own = cover(x, y);
+            const bool touchesNothing = cover(x - 1, y) * cover(x + 1, y) * cover(x, y - 1) * cover(x, y + 1) == 0;
+            if (own == 0 || (own == 1 && !touchesNothing)) continue;
+            glm::vec2 inwards(0);
+            for (const int side : {-1, 0, 1}) {
+                inwards += glm::vec2(cover(x + 1, y + side) - cover(x - 1, y + side),
+                                     cover(x + side, y + 1) - cover(x + side, y - 1)) *
+                           (side == 0 ? 1.414f : 1.0f);
+            }
+            edge.Offer(x, y, glm::vec2(x, y) + inwards * (0.5f - own) / std::max(glm::length(inwards), 1e-6f));
+        }
+    }
+}
+
+/// Hands the edge points on from row to row, downwards (`step` 1) or upwards (-1).
+void Sweep(const Bitmap& shape, NearestEdge& edge, int step) {
+    for (int y = step > 0 ? 1 : shape.height - 2; y > 0 && y + 1 < shape.height; y += step) {
+        for (int x = 1; x + 1 < shape.width; ++x) {
+            for (const int dx : {-1, 0, 1}) edge.AskNeighbour(x, y, dx, -step);
+            edge.AskNeighbour(x, y, -1, 0);
+        }
+        for (int x = shape.width - 2; x > 0; --x) edge.AskNeighbour(x, y, 1, 0);
+    }
+}
+
+}  // namespace
+
+void MakeDistanceField(Bitmap& bitmap, float spread) {
+    NearestEdge edge(bitmap);
+    FindEdge(bitmap, edge);
+    Sweep(bitmap, edge, 1);
+    Sweep(bitmap, edge, -1);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const float depth = std::sqrt(edge.SquaredDistance(x, y)) * (bitmap.At(x, y).a >= 128 ? 1.0f : -1.0f);
+            const auto value = static_cast<uint8_t>(std::clamp(128 + 127.5f * depth / spread, 0.0f, 255.0f));
+            bitmap.At(x, y) = {value, value, value, value};
+        }
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,32 @@
+#include "Platform/Render/Material.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace Platform {
+namespace {
+
+[[noreturn]] void NoSuchProperty(std::string_view kind, std::string_view name) {
+    throw std::invalid_argument("A material has no " + std::string(kind) + " \"" + std::string(name) + '"');
+}
+
+float Material::* FloatProperty(std::string_view name) {
+    if (name == "_Saturation") return &Material::saturation;
+    if (name == "_HitEffectBlend") return &Material::hitEffectBlend;
+    if (name == "_FadeAmount") return &Material::fadeAmount;
+    NoSuchProperty("number", name);
+}
+
+Color Material::* ColorProperty(std::string_view name) {
+    if (name == "_OverlayColor") return &Material::overlayColor;
+    NoSuchProperty("colour", name);
+}
+
+}  // namespace
+
+void Material::SetFloat(std::string_view name, float value) { this->*FloatProperty(name) = value; }
+float Material::GetFloat(std::string_view name) const { return this->*FloatProperty(name); }
+void Material::SetColor(std::string_view name, Color value) { this->*ColorProperty(name) = value; }
+Color Material::GetColor(std::string_view name) const { return this->*ColorProperty(name); }
+
+}  // namespace Platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform/Core/Math.h"
+
+namespace Platform {
+
+enum class TextAlign { LEFT, CENTER, RIGHT };
+enum class TextVerticalAlign { TOP, MIDDLE, BOTTOM };
+
+/// How a block of rich text is set in its box. The text is UTF-8 and may hold `<color=name>`, `<color=#rrggbb[aa]>`,
+/// `<b>` and `<br>`.
+struct TextStyle {
+    /// The em, in the units of the box.
+    float fontSize = 48;
+    TextAlign align = TextAlign::CENTER;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::MIDDLE;
+    bool wrap = true;
+    /// Makes the letters smaller until the block fits its box, but not below `minFontSize`.
+    bool shrinkToFit = false;
+    float minFontSize = 0;
+    /// From baseline to baseline, in ems.
+    float lineSpacing = 1.15f;
+    /// How far the outline reaches beyond the letters, in ems, up to 0.15; 0 for none.
+    float outlineWidth = 0.1f;
+    Color outlineColor{0x23 / 255.0f, 0x1a / 255.0f, 0x2e / 255.0f, 1};
+};
+
+}  // namespace Platform
