@@ -14,7 +14,7 @@ constexpr float OutlineDrop = 0.5f;
 /// How much of a negative saturation turns into white.
 constexpr float Bleach = 0.9f;
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); }
+uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
 uint16_t ToWord(float value) { return static_cast<uint16_t>(std::clamp(value * 65535, 1.0f, 65535.0f)); }
 std::array<uint8_t, 4> ToBytes(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -87,12 +87,6 @@ void DrawList::SetView(const Affine& spaceToPixels) {
     pixelSize = 1 / glm::length(view.y);
 }
 
-bool DrawList::IsVisible(const Rect& bounds) const {
-    const Vec2 low = glm::max(bounds.min, visible.min);
-    const Vec2 high = glm::min(bounds.min + bounds.size, visible.min + visible.size);
-    return low.x <= high.x && low.y <= high.y;
-}
-
 std::span<Vertex, 4> DrawList::NewQuad(TextureId texture, const Vertex& look) {
     if (mesh.batches.empty() || mesh.batches.back().texture != texture) {
         mesh.batches.push_back({texture, static_cast<uint32_t>(mesh.vertices.size() / 4), 0});
@@ -104,15 +98,15 @@ std::span<Vertex, 4> DrawList::NewQuad(TextureId texture, const Vertex& look) {
 
 void DrawList::AddRegion(const TextureRegion& region, const Affine& toPixels, const Rect& area, const Rect& uv,
                          const Vertex& look) {
-    const Vec2 low = glm::max(glm::min(uv.min, uv.min + uv.size), region.trimmed.min);
-    const Vec2 high = glm::min(glm::max(uv.min, uv.min + uv.size), region.trimmed.min + region.trimmed.size);
+    const Vec2 low = glm::max(glm::min(uv.min, uv.Max()), region.trimmed.min);
+    const Vec2 high = glm::min(glm::max(uv.min, uv.Max()), region.trimmed.Max());
     if (low.x >= high.x || low.y >= high.y) return;
 
     const Vec2 localPerCanvas = area.size / uv.size;
     const std::array<Vec2, 4> corners{low, Vec2(high.x, low.y), high, Vec2(low.x, high.y)};
     const std::span quad = NewQuad(region.texture, look);
     for (size_t i = 0; i < 4; ++i) {
-        quad[i].position = toPixels * (area.min + (corners[i] - uv.min) * localPerCanvas);
+        quad[i].position = toPixels.Point(area.min + (corners[i] - uv.min) * localPerCanvas);
         quad[i].uv = region.ToTexture(corners[i]);
     }
 }
@@ -135,7 +129,7 @@ void DrawList::AddRepeated(const Sprite& sprite, const Affine& pose, const Rect&
     if (paint.color.a <= 0 || uv.size.x == 0 || uv.size.y == 0) return;
     const Affine toPixels = view * pose;
     TextureRegion region = textures.RepeatingPicture(sprite, ShownScale(sprite, toPixels, area.size / uv.size));
-    region.trimmed = {glm::min(uv.min, uv.min + uv.size), glm::abs(uv.size)};
+    region.trimmed = {glm::min(uv.min, uv.Max()), glm::abs(uv.size)};
     AddRegion(region, toPixels, area, uv, LookOf(paint));
 }
 
@@ -161,7 +155,7 @@ void DrawList::AddTriangle(const Sprite* sprite, const Affine& pose, const std::
         const std::span quad = NewQuad(region.texture, LookOf(paint));
         for (size_t i = 0; i < 4; ++i) {
             const Corner& corner = shape.corners[i == 0 ? 0 : std::min(first + i - 1, shape.count - 1)];
-            quad[i].position = toPixels * corner.position;
+            quad[i].position = toPixels.Point(corner.position);
             quad[i].uv = region.ToTexture(corner.uv);
         }
     }
@@ -178,16 +172,16 @@ void DrawList::AddRibbon(std::span<const RibbonPoint> points, bool closed, const
     const auto cutAt = [&](size_t i) {
         const size_t before = closed ? (i + count - 1) % count : std::max<size_t>(i, 1) - 1;
         const size_t after = closed ? (i + 1) % count : std::min(i + 1, count - 1);
-        const Vec2 along = view * points[after].position - view * points[before].position;
+        const Vec2 along = view.Direction(points[after].position - points[before].position);
         const Vec2 across = Vec2(-along.y, along.x) / std::max(glm::length(along), 1e-6f);
         const float width = points[i].width / pixelSize, inner = std::max(width - 1, 0.0f) / 2;
         const std::array offsets{-inner - 1, -inner, inner, inner + 1};
-        const Color &own = points[i].color, &tint = paint.color;
+        const Color color = points[i].color * paint.color;
         std::array<Vertex, 4> cut{look, look, look, look};
         for (size_t j = 0; j < 4; ++j) {
-            const float alpha = j == 0 || j == 3 ? 0 : own.a * tint.a * std::min(width, 1.0f);
-            cut[j].position = view * points[i].position + across * offsets[j];
-            cut[j].color = ToBytes({own.r * tint.r, own.g * tint.g, own.b * tint.b, alpha});
+            const float alpha = j == 0 || j == 3 ? 0 : color.a * std::min(width, 1.0f);
+            cut[j].position = view.Point(points[i].position) + across * offsets[j];
+            cut[j].color = ToBytes(color.WithAlpha(alpha));
         }
         return cut;
     };
@@ -216,7 +210,7 @@ void DrawList::AddGlyphs(const Affine& toPixels, Paint paint, float grow, const 
     const float size = layout.FontSize(), fieldPerEm = 0.5f / Font::Spread;
     const float blur = fieldPerEm / (size * glm::length(toPixels.y));
     for (const auto& [letter, pen] : layout.Letters()) {
-        paint.color = outlineColor ? *outlineColor : letter.color.value_or(Color{base.r, base.g, base.b, 1});
+        paint.color = outlineColor ? *outlineColor : letter.color.value_or(base.WithAlpha(1));
         // The outline fades sooner than the letters, through which it would otherwise show.
         paint.color.a *= outlineColor ? base.a * base.a : base.a;
         Vertex look = LookOf(paint);

@@ -43,7 +43,7 @@ struct RibbonPoint {
 /// The smallest upright rectangle around a rectangle that is moved by `pose`.
 inline Rect BoundsOf(const Affine& pose, const Rect& local) {
     const Vec2 size = glm::abs(pose.x * local.size.x) + glm::abs(pose.y * local.size.y);
-    return {pose * (local.min + local.size / 2.0f) - size / 2.0f, size};
+    return {pose.Point(local.Center()) - size / 2.0f, size};
 }
 
 /// Collects one frame's shapes, back to front, into a batched mesh. Shapes are given in local coordinates (y up) with
@@ -73,7 +73,7 @@ public:
     /// Sets the space of the shapes that follow by its mapping to the target's pixels.
     void SetView(const Affine& spaceToPixels);
     /// Whether any of a rectangle of the space being drawn is on the target.
-    bool IsVisible(const Rect& bounds) const;
+    bool IsVisible(const Rect& bounds) const { return visible.Overlaps(bounds); }
     /// The size of one target pixel in the space being drawn.
     float PixelSize() const { return pixelSize; }
     const Mesh& GetMesh() const { return mesh; }

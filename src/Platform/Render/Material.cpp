@@ -24,6 +24,13 @@ Color Material::* ColorProperty(std::string_view name) {
 
 }  // namespace
 
+void Material::Declare(Fields& fields) {
+    fields.Add("_Saturation", saturation);
+    fields.Add("_HitEffectBlend", hitEffectBlend);
+    fields.Add("_FadeAmount", fadeAmount);
+    fields.Add("_OverlayColor", overlayColor);
+}
+
 void Material::SetFloat(std::string_view name, float value) { this->*FloatProperty(name) = value; }
 float Material::GetFloat(std::string_view name) const { return this->*FloatProperty(name); }
 void Material::SetColor(std::string_view name, Color value) { this->*ColorProperty(name) = value; }

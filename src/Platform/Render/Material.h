@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Platform/Assets/Fields.h"
 #include "Platform/Core/Math.h"
 
 namespace Platform {
@@ -17,6 +18,8 @@ struct Material {
     float fadeAmount = 0;
     /// "_OverlayColor": painted over the silhouette as strongly as its alpha says.
     Color overlayColor{1, 1, 1, 0};
+
+    void Declare(Fields& fields);
 
     /// These throw for a name the shader does not have.
     void SetFloat(std::string_view name, float value);

@@ -3,43 +3,29 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cstdint>
 #include <utility>
+
+#include "Platform/Assets/Codec.h"
 
 namespace Platform {
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-constexpr std::pair<std::string_view, uint32_t> NamedColors[] = {
-    {"black", 0x000000},   {"blue", 0x3d8bff},   {"cyan", 0x4de8f4},   {"gray", 0x808080},
-    {"green", 0x27b356},   {"grey", 0x808080},   {"lime", 0x7dea4f},   {"magenta", 0xff4fd8},
-    {"orange", 0xff8a2b},  {"purple", 0xa45cf0}, {"red", 0xff3b47},    {"white", 0xffffff},
-    {"yellow", 0xffd23f},
+constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {
+    {"black", "#000000"},  {"blue", "#3d8bff"},   {"cyan", "#4de8f4"}, {"gray", "#808080"},
+    {"green", "#1f9d4d"},  {"grey", "#808080"},   {"lime", "#7dea4f"}, {"magenta", "#ff4fd8"},
+    {"orange", "#ff8a2b"}, {"purple", "#a45cf0"}, {"red", "#ff3b47"},  {"white", "#ffffff"},
+    {"yellow", "#ffd23f"},
 };
-
-Color FromRgba(uint32_t rgba) {
-    const auto channel = [&](int shift) { return static_cast<float>(rgba >> shift & 0xff) / 255; };
-    return {channel(24), channel(16), channel(8), channel(0)};
-}
 
 std::optional<Color> ReadColor(std::string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    for (const auto& [name, rgb] : NamedColors) {
-        if (name == value) return FromRgba(rgb << 8 | 0xff);
+    for (const auto& [name, hex] : NamedColors) {
+        if (name == value) return ParseHexColor(hex);
     }
-    if (!value.starts_with('#')) return std::nullopt;
-    value.remove_prefix(1);
-    uint32_t number = 0;
-    const char* end = value.data() + value.size();
-    if (std::from_chars(value.data(), end, number, 16).ptr != end) return std::nullopt;
-    switch (value.size()) {
-        case 3: return FromRgba(((number & 0xf00) << 8 | (number & 0xf0) << 4 | (number & 0xf)) * 0x1100 | 0xff);
-        case 6: return FromRgba(number << 8 | 0xff);
-        case 8: return FromRgba(number);
-        default: return std::nullopt;
-    }
+    return ParseHexColor(value);
 }
 
 /// Removes the first character from a text that is not empty.

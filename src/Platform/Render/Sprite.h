@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Assets/Assets.h"
 #include "Platform/Core/Math.h"
 #include "Platform/Render/SvgDocument.h"
 
@@ -12,14 +13,14 @@ namespace Platform {
 
 /// A picture: "Art/X.svg", or its top-level group "Art/X.svg#name" alone on the same canvas. Loading one reads only
 /// its tags; the host rasterises it for the size it is shown at. Copies are cheap and share the file's text.
-class Sprite {
+class Sprite : public Asset {
 public:
     static constexpr float PixelsPerUnit = 100;
 
+    static std::shared_ptr<Sprite> Load(const std::string& address);
     /// Throws when the address names a group that the document lacks.
-    Sprite(std::string address, std::shared_ptr<const SvgDocument> document);
+    Sprite(const std::string& address, std::shared_ptr<const SvgDocument> document);
 
-    const std::string& Address() const { return address; }
     /// In SVG px.
     Vec2 Size() const { return document->Size(); }
     /// In SVG px from the top left corner.
@@ -31,15 +32,15 @@ public:
     const Rect& LocalBounds() const { return localBounds; }
 
     /// One of `Groups()` as a picture of its own.
-    Sprite Group(std::string_view id) const;
+    std::shared_ptr<const Sprite> Group(const std::string& id) const;
 
     /// Stands for the address in the host's caches, which thus keep no asset loaded.
     uint64_t Key() const { return key; }
     /// An SVG of just this picture, stretched to that many pixels.
-    std::string Source(int width, int height) const;
+    std::string Source(int width, int height) const { return document->Extract(group, width, height); }
 
 private:
-    std::string address;
+    std::string group;
     std::shared_ptr<const SvgDocument> document;
     uint64_t key;
     Rect localBounds;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Assets/Fields.h"
 #include "Platform/Core/Math.h"
 
 namespace Platform {
@@ -23,6 +24,18 @@ struct TextStyle {
     /// How far the outline reaches beyond the letters, in ems, up to 0.15; 0 for none.
     float outlineWidth = 0.1f;
     Color outlineColor{0x23 / 255.0f, 0x1a / 255.0f, 0x2e / 255.0f, 1};
+
+    void Declare(Fields& fields) {
+        fields.Add("fontSize", fontSize);
+        fields.Add("align", align);
+        fields.Add("verticalAlign", verticalAlign);
+        fields.Add("wrap", wrap);
+        fields.Add("shrinkToFit", shrinkToFit);
+        fields.Add("minFontSize", minFontSize);
+        fields.Add("lineSpacing", lineSpacing);
+        fields.Add("outlineWidth", outlineWidth);
+        fields.Add("outlineColor", outlineColor);
+    }
 };
 
 }  // namespace Platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Platform/Render/Drawable.h"
+#include "Platform/Render/Material.h"
+
+namespace Platform {
+
+struct Paint;
+
+/// Shows something at its object's place in the world. Below a canvas, where a unit is one pixel of the layout, it is
+/// drawn among the canvas's images.
+class Renderer : public Drawable {
+public:
+    void Declare(Fields& fields) override;
+    bool IsVisible(const DrawList& list) const override;
+
+    /// The upright rectangle of the world that it covers.
+    virtual Rect Bounds() const = 0;
+
+    /// Multiplies what is drawn.
+    Color color;
+    Material material;
+    /// Adds light in place of covering what is behind.
+    bool additive = false;
+
+protected:
+    Paint GetPaint() const;
+};
+
+/// A renderer whose shape is built from parts, frame by frame.
+class MeshRenderer : public Renderer {};
+
+}  // namespace Platform
