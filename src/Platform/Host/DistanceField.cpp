@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/geometric.hpp>
-#include <glm/vec2.hpp>
+
+#include "Platform/Core/Math.h"
 
 namespace Platform {
 namespace {
@@ -11,22 +11,22 @@ namespace {
 /// For every pixel, the nearest point of the shape's edge found so far.
 class NearestEdge {
 public:
-    explicit NearestEdge(const Bitmap& shape) : width(shape.width), points(shape.pixels.size(), glm::vec2(1e4f)) {}
+    explicit NearestEdge(const Bitmap& shape) : width(shape.width), points(shape.pixels.size(), Vec2(1e4f)) {}
 
     float SquaredDistance(int x, int y) const { return Squared(points[y * width + x], x, y); }
-    void Offer(int x, int y, glm::vec2 point) {
+    void Offer(int x, int y, Vec2 point) {
         if (Squared(point, x, y) < SquaredDistance(x, y)) points[y * width + x] = point;
     }
     void AskNeighbour(int x, int y, int dx, int dy) { Offer(x, y, points[(y + dy) * width + x + dx]); }
 
 private:
-    static float Squared(glm::vec2 point, int x, int y) {
-        const glm::vec2 way = point - glm::vec2(x, y);
+    static float Squared(Vec2 point, int x, int y) {
+        const Vec2 way = point - Vec2(x, y);
         return glm::dot(way, way);
     }
 
     int width;
-    std::vector<glm::vec2> points;
+    std::vector<Vec2> points;
 };
 
 /// Places the edge within the pixels it passes through, from their coverage and its slope.
@@ -37,13 +37,13 @@ void FindEdge(const Bitmap& shape, NearestEdge& edge) {
             const float own = cover(x, y);
             const bool touchesNothing = cover(x - 1, y) * cover(x + 1, y) * cover(x, y - 1) * cover(x, y + 1) == 0;
             if (own == 0 || (own == 1 && !touchesNothing)) continue;
-            glm::vec2 inwards(0);
+            Vec2 inwards(0);
             for (const int side : {-1, 0, 1}) {
-                inwards += glm::vec2(cover(x + 1, y + side) - cover(x - 1, y + side),
+                inwards += Vec2(cover(x + 1, y + side) - cover(x - 1, y + side),
                                      cover(x + side, y + 1) - cover(x + side, y - 1)) *
                            (side == 0 ? 1.414f : 1.0f);
             }
-            edge.Offer(x, y, glm::vec2(x, y) + inwards * (0.5f - own) / std::max(glm::length(inwards), 1e-6f));
+            edge.Offer(x, y, Vec2(x, y) + inwards * (0.5f - own) / std::max(glm::length(inwards), 1e-6f));
         }
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <string>
 
+#include "Platform/Core/Math.h"
 #include "Platform/Host/SdlHandles.h"
 
 namespace Platform {
@@ -23,7 +23,7 @@ public:
 class GlWindow {
 public:
     /// Throws a message for the player when the machine has no OpenGL ES 3.
-    GlWindow(const std::string& title, glm::ivec2 size, Uint32 flags);
+    GlWindow(const std::string& title, Vec2Int size, Uint32 flags);
 
     SDL_Window* Handle() const { return window.get(); }
 

@@ -138,8 +138,14 @@ void MeshPainter::ReserveIndices(size_t quads) {
                  GL_STATIC_DRAW);
 }
 
-void MeshPainter::Paint(const Mesh& mesh) {
-    glViewport(0, 0, static_cast<int>(mesh.targetSize.x), static_cast<int>(mesh.targetSize.y));
+void MeshPainter::Paint(const Mesh& mesh, Vec2Int corner) {
+    const Vec2Int size(mesh.targetSize);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glViewport(corner.x, corner.y, size.x, size.y);
     glUniform2f(targetSizeUniform, mesh.targetSize.x, mesh.targetSize.y);
     glClearColor(mesh.background.r, mesh.background.g, mesh.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -154,12 +160,12 @@ void MeshPainter::Paint(const Mesh& mesh) {
 }
 
 Bitmap MeshPainter::PaintToBitmap(const Mesh& mesh) {
-    const glm::ivec2 size(mesh.targetSize);
+    const Vec2Int size(mesh.targetSize);
     const RenderTexture target(size.x, size.y);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("Cannot draw into a texture of {}x{}", size.x, size.y));
     }
-    Paint(mesh);
+    Paint(mesh, {0, 0});
     Bitmap bitmap(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     for (int y = 0; y < size.y / 2; ++y) {

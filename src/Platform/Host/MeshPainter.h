@@ -12,8 +12,8 @@ class MeshPainter {
 public:
     MeshPainter();
 
-    /// Into the window.
-    void Paint(const Mesh& mesh);
+    /// Into the window, with its bottom left corner at that pixel and black around it.
+    void Paint(const Mesh& mesh, Vec2Int corner);
     /// Into a texture, which is read back. Throws when the graphics card cannot make one of that size.
     Bitmap PaintToBitmap(const Mesh& mesh);
 

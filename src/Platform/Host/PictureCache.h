@@ -40,7 +40,7 @@ private:
     struct Variant {
         Variant(const Sprite& sprite, float scale, bool repeating);
 
-        glm::ivec2 canvas;
+        Vec2Int canvas;
         bool repeating;
         /// `family` is shared by the sizes that can stand in for each other.
         uint64_t family, key;

@@ -18,9 +18,9 @@ Pixel Premultiplied(Pixel pixel) {
 }
 
 /// The pixels that show, with a clear rim that keeps the edges smooth when the picture is turned or scaled.
-SDL_Rect Showing(const SDL_Surface& surface, glm::ivec2 canvas) {
+SDL_Rect Showing(const SDL_Surface& surface, Vec2Int canvas) {
     constexpr int Rim = 2;
-    glm::ivec2 low = canvas, high(-1);
+    Vec2Int low = canvas, high(-1);
     for (int y = 0; y < canvas.y; ++y) {
         const Pixel* row = Row(surface, y);
         int first = 0, last = canvas.x - 1;
@@ -38,7 +38,7 @@ SDL_Rect Showing(const SDL_Surface& surface, glm::ivec2 canvas) {
 
 }  // namespace
 
-Raster Rasterize(const Sprite& sprite, glm::ivec2 canvas, bool trim) {
+Raster Rasterize(const Sprite& sprite, Vec2Int canvas, bool trim) {
     const std::string source = sprite.Source(canvas.x, canvas.y);
     const std::unique_ptr<SDL_RWops, SdlDeleter<SDL_RWclose>> stream(
         SDL_RWFromConstMem(source.data(), static_cast<int>(source.size())));

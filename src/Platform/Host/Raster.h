@@ -14,11 +14,11 @@ struct Raster {
     /// Empty when nothing shows.
     Bitmap bitmap;
     /// The whole canvas in pixels, and where on it the bitmap's top left corner lies.
-    glm::ivec2 canvas{}, corner{};
+    Vec2Int canvas{}, corner{};
 };
 
 /// Safe on any thread. A picture that cannot be drawn comes out empty.
-Raster Rasterize(const Sprite& sprite, glm::ivec2 canvas, bool trim);
+Raster Rasterize(const Sprite& sprite, Vec2Int canvas, bool trim);
 
 /// The bytes of a PNG file, without alpha.
 std::string EncodePng(const Bitmap& bitmap);

@@ -32,20 +32,20 @@ int ShelfPacker::Gaps::Return(int start, int length) {
     return lengthAt[start] = length;
 }
 
-std::optional<glm::ivec2> ShelfPacker::Take(glm::ivec2 size) {
+std::optional<Vec2Int> ShelfPacker::Take(Vec2Int size) {
     if (size.x > width) return std::nullopt;
     const int height = ShelfHeight(size.y);
     for (auto& [y, shelf] : shelfAt) {
         if (shelf.height != height) continue;
-        if (const auto x = shelf.columns.Take(size.x)) return glm::ivec2(*x, y);
+        if (const auto x = shelf.columns.Take(size.x)) return Vec2Int(*x, y);
     }
     const std::optional<int> y = rows.Take(height);
     if (!y) return std::nullopt;
     shelfAt.emplace(*y, Shelf{height, Gaps(width)}).first->second.columns.Take(size.x);
-    return glm::ivec2(0, *y);
+    return Vec2Int(0, *y);
 }
 
-void ShelfPacker::Return(glm::ivec2 corner, glm::ivec2 size) {
+void ShelfPacker::Return(Vec2Int corner, Vec2Int size) {
     Shelf& shelf = shelfAt.at(corner.y);
     if (shelf.columns.Return(corner.x, size.x) < width) return;
     rows.Return(corner.y, shelf.height);

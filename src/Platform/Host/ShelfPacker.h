@@ -1,19 +1,20 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <map>
 #include <optional>
+
+#include "Platform/Core/Math.h"
 
 namespace Platform {
 
 /// Hands out rectangles of an atlas, on shelves of similar height, and takes them back in any order.
 class ShelfPacker {
 public:
-    explicit ShelfPacker(glm::ivec2 size) : width(size.x), rows(size.y) {}
+    explicit ShelfPacker(Vec2Int size) : width(size.x), rows(size.y) {}
 
     /// The top left corner of a free place, if there is one.
-    std::optional<glm::ivec2> Take(glm::ivec2 size);
-    void Return(glm::ivec2 corner, glm::ivec2 size);
+    std::optional<Vec2Int> Take(Vec2Int size);
+    void Return(Vec2Int corner, Vec2Int size);
 
 private:
     /// The free stretches of a line.

@@ -7,14 +7,14 @@
 namespace Platform {
 namespace {
 
-constexpr glm::ivec2 AtlasSize(4096, 3072);
+constexpr Vec2Int AtlasSize(4096, 3072);
 constexpr size_t OwnTextureBudget = 42 << 20;
 constexpr int LongestAtlasSide = 2048, LargestAtlasArea = 720 * 720;
 constexpr int Padding = 1;
 
-size_t BytesOf(glm::ivec2 size) { return sizeof(Pixel) * size.x * size.y; }
+size_t BytesOf(Vec2Int size) { return sizeof(Pixel) * size.x * size.y; }
 
-TextureId NewTexture(glm::ivec2 size, GLint wrap) {
+TextureId NewTexture(Vec2Int size, GLint wrap) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -25,7 +25,7 @@ TextureId NewTexture(glm::ivec2 size, GLint wrap) {
     return texture;
 }
 
-void Upload(TextureId texture, glm::ivec2 corner, const Bitmap& bitmap) {
+void Upload(TextureId texture, Vec2Int corner, const Bitmap& bitmap) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
@@ -93,7 +93,7 @@ TextureRegion TextureStore::Add(uint64_t key, const Raster& raster, bool repeati
     return (entries[key] = entry).region;
 }
 
-std::optional<glm::ivec2> TextureStore::PutInAtlas(const Bitmap& bitmap) {
+std::optional<Vec2Int> TextureStore::PutInAtlas(const Bitmap& bitmap) {
     const Bitmap padded = Padded(bitmap);
     do {
         if (const auto corner = packer.Take({padded.width, padded.height})) {
@@ -105,7 +105,7 @@ std::optional<glm::ivec2> TextureStore::PutInAtlas(const Bitmap& bitmap) {
 }
 
 TextureId TextureStore::PutInOwnTexture(const Bitmap& bitmap, bool repeating) {
-    const glm::ivec2 size(bitmap.width, bitmap.height);
+    const Vec2Int size(bitmap.width, bitmap.height);
     ownTextureBytes += BytesOf(size);
     while (ownTextureBytes > OwnTextureBudget && EvictOldest(Home::OWN_TEXTURE)) continue;
     const TextureId texture = NewTexture(size, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);

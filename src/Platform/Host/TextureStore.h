@@ -32,11 +32,11 @@ private:
     struct Entry {
         TextureRegion region;
         Home home = Home::NOWHERE;
-        glm::ivec2 corner{}, size{};
+        Vec2Int corner{}, size{};
         uint64_t lastUse = 0;
     };
 
-    std::optional<glm::ivec2> PutInAtlas(const Bitmap& bitmap);
+    std::optional<Vec2Int> PutInAtlas(const Bitmap& bitmap);
     TextureId PutInOwnTexture(const Bitmap& bitmap, bool repeating);
     bool EvictOldest(Home home);
 

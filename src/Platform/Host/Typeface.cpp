@@ -81,7 +81,7 @@ GlyphPicture Typeface::Glyph(char32_t letter) {
 Raster Typeface::DrawField(char32_t letter) {
     const SdlSurface line(TTF_RenderGlyph32_Blended(drawing.get(), letter, {255, 255, 255, 255}));
     if (!line) return {};
-    glm::ivec2 low(line->w, line->h), high(-1);
+    Vec2Int low(line->w, line->h), high(-1);
     for (int y = 0; y < line->h; ++y) {
         for (int x = 0; x < line->w; ++x) {
             if (AlphaAt(*line, x, y) == 0) continue;
@@ -91,7 +91,7 @@ Raster Typeface::DrawField(char32_t letter) {
     }
     if (high.x < 0) return {};
 
-    const glm::ivec2 size = high - low + 1 + 2 * Margin;
+    const Vec2Int size = high - low + 1 + 2 * Margin;
     Bitmap field(size.x, size.y);
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) field.At(x - low.x + Margin, y - low.y + Margin).a = AlphaAt(*line, x, y);
@@ -101,7 +101,7 @@ Raster Typeface::DrawField(char32_t letter) {
     // The surface grows to the left of the pen, and above the line, for a letter that reaches there.
     int left = 0, top = 0;
     TTF_GlyphMetrics32(drawing.get(), letter, &left, nullptr, nullptr, &top, nullptr);
-    const glm::ivec2 pen(std::max(-left, 0), std::max(top, TTF_FontAscent(drawing.get())));
+    const Vec2Int pen(std::max(-left, 0), std::max(top, TTF_FontAscent(drawing.get())));
     const Vec2 bottomLeft(low.x - Margin - pen.x, pen.y - (high.y + 1 + Margin));
     areas[letter] = {bottomLeft / float{DrawingEm}, Vec2(size) / float{DrawingEm}};
     return {std::move(field), size, {0, 0}};
