@@ -1,9 +1,16 @@
 #include "Platform/Types.h"
 
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Render/TextRenderer.h"
 #include "Platform/Scene/TypeRegistry.h"
 
-void RegisterPlatformTypes([[maybe_unused]] Platform::TypeRegistry& registry) {
+void RegisterPlatformTypes(Platform::TypeRegistry& registry) {
+    using namespace Platform;
     // One line per topic.
     registry.Add<Platform::AudioSource>();
+    registry.Add<Camera, SpriteRenderer, TextRenderer, ParticleSystem, LineRenderer, TrailRenderer>();
 }

@@ -29,7 +29,8 @@ void Describe(CLI::App& command, Arguments& arguments) {
     command.option_defaults()->always_capture_default();
     command.add_option("file", arguments.file, "The PNG to write")->required();
     command.add_option("addresses", arguments.addresses, "Such as Units/Walker.prefab or Scenes/X.scene")->required();
-    command.add_option("--overlay", arguments.overlays, "A folder searched before the content")->allow_extra_args(false);
+    command.add_option("--overlay", arguments.overlays, "A folder searched before the content")
+        ->allow_extra_args(false);
     command.add_option("--size", arguments.size, "Of each frame");
     command.add_option("--times", arguments.times, "Seconds at which to take frames, which go side by side")
         ->delimiter(',')

@@ -40,7 +40,7 @@ void FindEdge(const Bitmap& shape, NearestEdge& edge) {
             Vec2 inwards(0);
             for (const int side : {-1, 0, 1}) {
                 inwards += Vec2(cover(x + 1, y + side) - cover(x - 1, y + side),
-                                     cover(x + side, y + 1) - cover(x + side, y - 1)) *
+                                cover(x + side, y + 1) - cover(x + side, y - 1)) *
                            (side == 0 ? 1.414f : 1.0f);
             }
             edge.Offer(x, y, Vec2(x, y) + inwards * (0.5f - own) / std::max(glm::length(inwards), 1e-6f));

@@ -60,7 +60,8 @@ void main() {
 GLuint LinkProgram() {
     const GLuint program = glCreateProgram();
     std::array<char, 1024> log{};
-    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);

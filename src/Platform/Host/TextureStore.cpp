@@ -79,8 +79,8 @@ TextureRegion TextureStore::Add(uint64_t key, const Raster& raster, bool repeati
     if (const TextureRegion* present = Find(key)) return *present;
     Entry entry{.size = {raster.bitmap.width, raster.bitmap.height}, .lastUse = frame};
     if (!raster.bitmap.pixels.empty()) {
-        const bool isSmall = std::max(entry.size.x, entry.size.y) <= LongestAtlasSide &&
-                             entry.size.x * entry.size.y <= LargestAtlasArea;
+        const bool isSmall =
+            std::max(entry.size.x, entry.size.y) <= LongestAtlasSide && entry.size.x * entry.size.y <= LargestAtlasArea;
         if (const auto corner = isSmall && !repeating ? PutInAtlas(raster.bitmap) : std::nullopt) {
             entry.home = Home::ATLAS;
             entry.corner = *corner;

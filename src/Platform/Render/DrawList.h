@@ -59,12 +59,14 @@ public:
     void AddSprite(const Sprite& sprite, const Affine& pose, const Paint& paint);
     /// The part `uv` of a sprite, stretched over `area`.
     void AddQuad(const Sprite* sprite, const Affine& pose, const Rect& area, const Rect& uv, const Paint& paint);
-    void AddTriangle(const Sprite* sprite, const Affine& pose, const std::array<Corner, 3>& corners, const Paint& paint);
+    void AddTriangle(const Sprite* sprite, const Affine& pose, const std::array<Corner, 3>& corners,
+                     const Paint& paint);
     /// Like `AddQuad`, but `uv` may leave the unit square and the sprite repeats. Costs a draw call of its own.
     void AddRepeated(const Sprite& sprite, const Affine& pose, const Rect& area, const Rect& uv, const Paint& paint);
     /// A band through the points, which are in the space being drawn.
     void AddRibbon(std::span<const RibbonPoint> points, bool closed, const Paint& paint);
-    void AddText(std::string_view text, const TextStyle& style, const Affine& pose, const Rect& box, const Paint& paint);
+    void AddText(std::string_view text, const TextStyle& style, const Affine& pose, const Rect& box,
+                 const Paint& paint);
 
     /// Starts a frame for a target of that many pixels.
     void Begin(Vec2 targetSize);
@@ -79,7 +81,8 @@ public:
     const Mesh& GetMesh() const { return mesh; }
 
 private:
-    void AddRegion(const TextureRegion& region, const Affine& toPixels, const Rect& area, const Rect& uv, const Vertex& look);
+    void AddRegion(const TextureRegion& region, const Affine& toPixels, const Rect& area, const Rect& uv,
+                   const Vertex& look);
     void AddGlyphs(const Affine& toPixels, Paint paint, float grow, const Color* outlineColor);
     /// Room for the four corners of one more quad.
     std::span<Vertex, 4> NewQuad(TextureId texture, const Vertex& look);

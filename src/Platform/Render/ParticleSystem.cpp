@@ -18,8 +18,9 @@ void ForEachSystem(const SceneObject& object, auto visit) {
 
 /// The picture of particles that are given none.
 struct PlainDisc {
-    Sprite sprite{"plain disc", std::make_shared<SvgDocument>(
-                                    R"(<svg width="32" height="32"><circle cx="16" cy="16" r="15" fill="#fff"/></svg>)")};
+    Sprite sprite{"plain disc",
+                  std::make_shared<SvgDocument>(
+                      R"(<svg width="32" height="32"><circle cx="16" cy="16" r="15" fill="#fff"/></svg>)")};
 };
 
 }  // namespace

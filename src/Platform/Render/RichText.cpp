@@ -14,10 +14,9 @@ namespace {
 constexpr char32_t Replacement = 0xFFFD;
 
 constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {
-    {"black", "#000000"},  {"blue", "#3d8bff"},   {"cyan", "#4de8f4"}, {"gray", "#808080"},
-    {"green", "#1f9d4d"},  {"grey", "#808080"},   {"lime", "#7dea4f"}, {"magenta", "#ff4fd8"},
-    {"orange", "#ff8a2b"}, {"purple", "#a45cf0"}, {"red", "#ff3b47"},  {"white", "#ffffff"},
-    {"yellow", "#ffd23f"},
+    {"black", "#000000"}, {"blue", "#3d8bff"},  {"cyan", "#4de8f4"},    {"gray", "#808080"},   {"green", "#1f9d4d"},
+    {"grey", "#808080"},  {"lime", "#7dea4f"},  {"magenta", "#ff4fd8"}, {"orange", "#ff8a2b"}, {"purple", "#a45cf0"},
+    {"red", "#ff3b47"},   {"white", "#ffffff"}, {"yellow", "#ffd23f"},
 };
 
 std::optional<Color> ReadColor(std::string_view value) {

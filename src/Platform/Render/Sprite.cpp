@@ -20,8 +20,9 @@ std::shared_ptr<const SvgDocument> ReadDocument(const std::string& file) {
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& address) {
     const size_t hash = address.find('#');
-    auto sprite = std::make_shared<Sprite>(
-        address, hash == address.npos ? ReadDocument(address) : Assets::LoadNow<Sprite>(address.substr(0, hash))->document);
+    auto sprite = std::make_shared<Sprite>(address, hash == address.npos
+                                                        ? ReadDocument(address)
+                                                        : Assets::LoadNow<Sprite>(address.substr(0, hash))->document);
     if (GraphicsDevice* device = Graphics::Get().device) device->Prepare(*sprite);
     return sprite;
 }
