@@ -2,6 +2,7 @@
 
 #include "GameData/Scripts/Container/SheetContainer.h"
 #include "Platform/Scene/TypeRegistry.h"
+#include "Scripts/Global/Audio/AudioManager.h"
 #include "Scripts/Global/Pool/XqPool.h"
 #include "Scripts/Global/Save/DataPersistenceManager.h"
 #include "Scripts/Global/Save/UserData.h"
@@ -10,6 +11,7 @@
 
 void RegisterGlobalTypes(Platform::TypeRegistry& registry) {
     // One line per topic.
+    registry.Add<Qorbel::Lumvark::Global::AudioManager>();
     registry.Add<Qorbel::Lumvark::Global::Executors, Qorbel::Lumvark::Global::XqPoolers>();
     registry.Add<DataPersistenceManager, UserData>();
 
