@@ -5,6 +5,7 @@
 #include "App/Boot.h"
 #include "Platform/Assets/ContentFolder.h"
 #include "Platform/Host/ScreenSize.h"
+#include "Platform/Host/SoundDevice.h"
 #include "Platform/Host/WindowHost.h"
 #include "Platform/Render/DebugDraw.h"
 
@@ -47,6 +48,7 @@ std::optional<FatalError> Play(const Arguments& arguments) {
                      .dataFolder = arguments.data,
                      .seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())});
     WindowHost host(runtime, "Lumvark", ParseScreenSize(arguments.size));
+    AttachSoundDevice();
     DebugDraw::Get().showGizmos = arguments.gizmos;
     App::Boot();
     host.Run();
