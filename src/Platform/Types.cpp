@@ -1,6 +1,9 @@
 #include "Platform/Types.h"
 
+#include "Platform/Animation/ClipPlayer.h"
+#include "Platform/Animation/SkeletonAnimation.h"
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Physics/Collider.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
@@ -13,4 +16,6 @@ void RegisterPlatformTypes(Platform::TypeRegistry& registry) {
     // One line per topic.
     registry.Add<Platform::AudioSource>();
     registry.Add<Camera, SpriteRenderer, TextRenderer, ParticleSystem, LineRenderer, TrailRenderer>();
+    registry.Add<CircleCollider, BoxCollider>();
+    registry.Add<SkeletonAnimation, ClipPlayer>();
 }

@@ -1,0 +1,73 @@
+#include "Platform/Animation/AnimationClip.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "Platform/Assets/Content.h"
+#include "Platform/Assets/KnownKeys.h"
+#include "Platform/Scene/Component.h"
+
+namespace Platform {
+
+std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& address) {
+    const std::string file = address + ".json";
+    const Json document = Content::Get().ReadJson(file);
+    const JsonNode root(document, file);
+    AllowOnly(root, {"length", "loop", "curves"});
+
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = std::filesystem::path(address).stem();
+    clip->loop = root.Has("loop") && root["loop"].AsBool();
+    for (const JsonNode& node : root["curves"].Items()) {
+        clip->channels.push_back(ReadChannel(node));
+        clip->length = std::max(clip->length, clip->channels.back().curve.EndTime());
+    }
+    if (root.Has("length")) {
+        clip->length = root["length"].AsFloat();
+        if (clip->length < 0) root["length"].Fail("must not be negative");
+    }
+    if (clip->loop && clip->length == 0) root["loop"].Fail("a clip of no length cannot loop");
+    return clip;
+}
+
+AnimationClip::Channel AnimationClip::ReadChannel(const JsonNode& node) {
+    AllowOnly(node, {"path", "property", "keys", "linear"});
+    const std::string& property = node["property"].AsText();
+    const Target target = property == "position"   ? Target::Position
+                          : property == "scale"    ? Target::Scale
+                          : property == "rotation" ? Target::Rotation
+                          : property == "active"   ? Target::Active
+                                                   : Target::Property;
+
+    auto blend = node.Has("linear") && node["linear"].AsBool() ? KeyedCurve::Blend::Linear : KeyedCurve::Blend::Smooth;
+    if (target == Target::Active) blend = KeyedCurve::Blend::Step;
+    const size_t width = target == Target::Position || target == Target::Scale ? 2 : 1;
+    return {node.Has("path") ? node["path"].AsText() : "", property, target, {node["keys"], width, blend}};
+}
+
+void AnimationClip::Sample(SceneObject& root, float time) const {
+    time = loop ? std::fmod(time, length) : std::min(time, length);
+    for (const Channel& channel : channels) {
+        const Ref<SceneObject> object = channel.path.empty() ? Ref(root) : root.Find(channel.path);
+        if (!object)
+            throw ContentError(fmt::format("{}: \"{}\" has no child \"{}\"", Address(), root.Name(), channel.path));
+
+        const Vec2 value = channel.curve.At(time);
+        switch (channel.target) {
+            case Target::Position: object->SetLocalPosition({value, object->LocalPosition().z}); break;
+            case Target::Scale: object->SetLocalScale({value, object->LocalScale().z}); break;
+            case Target::Rotation: object->SetLocalRotation(RotationZ(value.x)); break;
+            case Target::Active: object->SetActive(value.x != 0); break;
+            case Target::Property: SetProperty(*object, channel, value.x); break;
+        }
+    }
+}
+
+void AnimationClip::SetProperty(SceneObject& object, const Channel& channel, float value) const {
+    for (const Pin<Component>& component : object.Components())
+        if (auto* animatable = component->As<IAnimatable>())
+            if (animatable->SetAnimatedProperty(channel.property, value)) return;
+    throw ContentError(fmt::format("{}: \"{}\" has no property \"{}\"", Address(), object.Name(), channel.property));
+}
+
+}  // namespace Platform
