@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -37,6 +38,12 @@ const SheetRow& Columns::Resolve(const std::type_info& rowType, std::string_view
 
 void Columns::Refuse(std::string_view text, std::string_view reason) {
     throw std::invalid_argument(fmt::format("\"{}\" {}", text, reason));
+}
+
+std::size_t Columns::PositionAmong(std::span<const std::string_view> members, std::string_view text) {
+    const auto found = std::ranges::find(members, text);
+    if (found == members.end()) Refuse(text, fmt::format("is not one of {}", fmt::join(members, ", ")));
+    return static_cast<std::size_t>(found - members.begin());
 }
 
 std::vector<std::string_view> Columns::Items(std::string_view text) {

@@ -51,6 +51,7 @@ private:
     const SheetRow& Resolve(const std::type_info& rowType, std::string_view id) const;
 
     [[noreturn]] static void Refuse(std::string_view text, std::string_view reason);
+    static std::size_t PositionAmong(std::span<const std::string_view> members, std::string_view text);
     static std::vector<std::string_view> Items(std::string_view text);
     static std::pair<std::string_view, std::string_view> KeyAndValue(std::string_view item);
 
@@ -61,9 +62,7 @@ private:
     template <class E>
         requires std::is_enum_v<E>
     static void Parse(std::string_view text, E& value) {
-        const auto member = ParseEnum<E>(text);
-        if (!member) Refuse(text, "is not a member of the enumeration");
-        value = *member;
+        value = static_cast<E>(PositionAmong(EnumNames<E>(), text));
     }
 
     template <class Row>

@@ -37,8 +37,10 @@ void SheetReader::CreateRows(const SheetText& text) {
             ids.push_back(currentId);
             AddRow(currentId);
         }
-        for (std::size_t cell = header.size(); cell < line.cells.size(); ++cell) {
-            if (!line.cells[cell].empty()) Report(line, std::to_string(cell + 1), "the header has no such column");
+        for (std::size_t cell = 0; cell < line.cells.size(); ++cell) {
+            const bool isNamed = cell < header.size() && !header[cell].empty();
+            if (isNamed || line.cells[cell].empty()) continue;
+            Report(line, std::to_string(cell + 1), "the header has no such column");
         }
         if (!ids.empty()) lines.push_back({line, ids.size() - 1});
     }

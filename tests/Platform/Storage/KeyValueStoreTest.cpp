@@ -1,0 +1,67 @@
+#include "Platform/Storage/KeyValueStore.h"
+
+#include "Support/FileFaults.h"
+#include "Support/RuntimeTest.h"
+
+namespace {
+
+using namespace Platform;
+using namespace testing;
+
+class KeyValueStoreTest : public RuntimeTest {
+protected:
+    std::string OnDisk(std::string_view key) const { return KeyValueStore(file).GetString(key, "absent"); }
+
+    std::filesystem::path file = dataFolder.Path() / "prefs.json";
+};
+
+TEST_F(KeyValueStoreTest, EveryChangeIsOnDiskAtOnce) {
+    KeyValueStore& store = KeyValueStore::Current();
+    store.SetString("name", "Zoë \"Z\"\n");
+    store.SetString("gone", "x");
+    EXPECT_EQ(OnDisk("name"), "Zoë \"Z\"\n");
+    store.DeleteKey("gone");
+    EXPECT_EQ(OnDisk("gone"), "absent");
+}
+
+TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideAndNoEarlierOneIsOverwritten) {
+    const std::vector<std::string> damaged{"", R"({"a": "tru)", "[1]", R"({"a": 1})", "null"};
+    for (const std::string& text : damaged) {
+        PutFile(file, text);
+        KeyValueStore(file).SetString("b", "new");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.json"))) << text;
+        EXPECT_EQ(OnDisk("b"), "new");
+    }
+    for (const std::string& text : damaged) {
+        EXPECT_THAT(FilesIn(dataFolder.Path()), Contains(Pair(StartsWith("prefs.json.damaged"), text)));
+    }
+}
+
+TEST_F(KeyValueStoreTest, AWriteThatFailsAnywhereKeepsTheOldFileAndGoesOutWithTheNext) {
+    KeyValueStore& store = KeyValueStore::Current();
+    for (const FileFault fault : {FileFault::Once, FileFault::FromThenOn, FileFault::SilentShortWrite}) {
+        int failures = 0;
+        for (int victim = 0;; ++victim) {
+            store.SetString("key", "old");
+            if (!RunWithFault(fault, victim, [&] { store.SetString("key", "new"); })) break;
+            const size_t errors = TakeErrors().size();
+            failures += static_cast<int>(errors);
+            EXPECT_EQ(OnDisk("key"), errors == 1 ? "old" : "new") << EnumName(fault) << victim;
+            store.SetString("other", "x");
+            EXPECT_EQ(OnDisk("key"), "new");
+        }
+        EXPECT_GT(failures, 0) << EnumName(fault);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AKilledWriterLosesNothingThatWasWritten) {
+    int stored = 0;
+    for (int kill = 0; kill < KillCount(); ++kill) {
+        KeyValueStore store(file);
+        const int written = KillWhileWriting(stored + 1, [&](int n) { store.SetString("n", std::to_string(n)); });
+        stored = std::stoi(OnDisk("n"));
+        ASSERT_THAT(stored, AnyOf(written, written + 1));
+    }
+}
+
+}  // namespace
