@@ -11,13 +11,14 @@ using namespace Qorbel::Lumvark::Global;
 using namespace Pellorin::Mostavi::Tablora::Implementation;
 
 SheetTexts SmallSheets() {
-    return {{"Levels", {"Levels.csv",
-                        "\xEF\xBB\xBFId,Name,Core,ExpThreshold,Rewards,WaveId,Zombie,ZombiePerSpawn,SpawnAnchor,# why\r\n"
-                        "L1, \"Halt, Green\" ,CORE,5 10  20,GOLD=300,W1,Z,1,,a note\r\n"
-                        "# a harder wave\r\n"
-                        "\r\n"
-                        ",,,,,Wave12b,Z,3,TOP_LEFT\r\n"
-                        "L2,No waves"}},
+    return {{"Levels",
+             {"Levels.csv",
+              "\xEF\xBB\xBFId,Name,Core,ExpThreshold,Rewards,WaveId,Zombie,ZombiePerSpawn,SpawnAnchor,# why\r\n"
+              "L1, \"Halt, Green\" ,CORE,5 10  20,GOLD=300,W1,Z,1,,a note\r\n"
+              "# a harder wave\r\n"
+              "\r\n"
+              ",,,,,Wave12b,Z,3,TOP_LEFT\r\n"
+              "L2,No waves"}},
             {"Characters", {"Characters.csv", "BaseStats,Id,Weapons\nHP=10 DMG=-2.5 SHIELD=0,Z,GUN GUN\n,CORE\n"}},
             {"Weapons", {"Weapons.csv", "Id\nGUN\n"}},
             {"Effects", {"Effects.csv", "Id\nFX\n"}},
@@ -59,8 +60,10 @@ TEST(SheetContainerTest, EachMistakeIsReportedOnceWithItsPlaceAndReason) {
     };
     const std::string waves = "Id,Name,WaveId,Zombie,ZombiePerSpawn\nL,,W1,Z,1\n";
     const Case cases[] = {
-        {"Perks", "Id,MaxCount\n\nP,1.5", R"(x.csv:3: sheet Perks, row P, column MaxCount: "1.5" is not a whole number)"},
-        {"Perks", "Id,Name,Tier\nP,\"two\nlines\",NO1\nQ,,NO9", R"(x.csv:4: sheet Perks, row Q, column Tier: "NO9" is not one of NO0, NO1)"},
+        {"Perks", "Id,MaxCount\n\nP,1.5",
+         R"(x.csv:3: sheet Perks, row P, column MaxCount: "1.5" is not a whole number)"},
+        {"Perks", "Id,Name,Tier\nP,\"two\nlines\",NO1\nQ,,NO9",
+         R"(x.csv:4: sheet Perks, row Q, column Tier: "NO9" is not one of NO0, NO1)"},
         {"Perks", "Id\nP\nP", "row P, column Id: an earlier row has the same id"},
         {"Perks", "Id,NewWeapon.News\nP,GUN AXE", R"(row P, column NewWeapon.News: Weapons has no row "AXE")"},
         {"Perks", "Id,ModifyFlatStats\nP,HP=nan", R"("nan" is not a number)"},

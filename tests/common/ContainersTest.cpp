@@ -18,7 +18,8 @@ T ReadFrom(std::string_view text) {
 }
 
 TEST_F(ContainersTest, AWeightedDrawFollowsTheWeightsAndGivesTiesToTheEarlierItem) {
-    auto list = ReadFrom<WeightedRandomList<int>>(R"({"list": [{"item": 10, "weight": 0}, {"item": 20, "weight": 1}]})");
+    auto list =
+        ReadFrom<WeightedRandomList<int>>(R"({"list": [{"item": 10, "weight": 0}, {"item": 20, "weight": 1}]})");
     list.Add(30, 3);
     for (const auto& [fraction, item] : {std::pair{0.f, 10}, {0.25f, 20}, {0.26f, 30}, {1.f, 30}}) {
         EXPECT_EQ(list.GetAt(fraction), item) << fraction;

@@ -34,8 +34,9 @@ TEST_F(SettingsTest, AStoredValueDecryptsWithTheOpensslTool) {
     const auto stored = nlohmann::json::parse(FilesIn(dataFolder.Path()).at("prefs.json"));
     const std::string key = Content::Get().ReadJson("settings.json")["settingsKey"];
     const auto decrypt = [&](const char* name) {
-        return OutputOf(fmt::format("echo {} | openssl enc -d -aes-128-ecb -a -A -K $(echo {} | base64 -d | od -An -v -tx1 | tr -d ' ')",
-                                    stored[name].get<std::string>(), key));
+        return OutputOf(fmt::format(
+            "echo {} | openssl enc -d -aes-128-ecb -a -A -K $(echo {} | base64 -d | od -An -v -tx1 | tr -d ' ')",
+            stored[name].get<std::string>(), key));
     };
     EXPECT_EQ(decrypt("text"), "sixteen bytes: é");
     EXPECT_EQ(decrypt("block"), "exactly 16 bytes");
@@ -68,9 +69,9 @@ TEST_F(SettingsTest, AMissingValueGivesTheDefaultAndAnUnreadableOneThrows) {
     EXPECT_EQ(Store::GetString("absent", "none"), "none");
     EXPECT_FALSE(Store::HasKey("absent"));
 
-    for (const std::string& stored : {std::string("not base64!"), std::string("AA=A"), ToBase64("short"),
-                                      ToBase64(AesEncrypt(AesKey{}, "5")), EncryptUtils::Encrypt("5 apples"),
-                                      EncryptUtils::Encrypt("2147483648")}) {
+    for (const std::string& stored :
+         {std::string("not base64!"), std::string("AA=A"), ToBase64("short"), ToBase64(AesEncrypt(AesKey{}, "5")),
+          EncryptUtils::Encrypt("5 apples"), EncryptUtils::Encrypt("2147483648")}) {
         KeyValueStore::Current().SetString("bad", stored);
         EXPECT_THROW(Store::GetInt("bad"), std::invalid_argument) << stored;
     }
@@ -109,7 +110,8 @@ TEST_F(SettingsTest, BadProductSettingsAreRefusedWithoutRepeatingASecret) {
     };
     for (const auto& [text, complaint] : cases) {
         AddFile("settings.json", text);
-        EXPECT_THAT([] { ProductSettings::Current(); }, ThrowsMessage<ContentError>(AllOf(HasSubstr(complaint), Not(HasSubstr("secret")))));
+        EXPECT_THAT([] { ProductSettings::Current(); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr(complaint), Not(HasSubstr("secret")))));
     }
 }
 

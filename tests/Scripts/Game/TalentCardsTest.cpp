@@ -15,7 +15,12 @@ class TalentCardsTest : public RuntimeTest {
 protected:
     TalentCardsTest() {
         data.talentCardItems = {
-            {.cardIndex = 1, .tier = COMMON, .target = CardTarget::ALL_WAGON, .effectStat = DMG, .effectValue = 0.25f, .effectPerLevel = 0.125f},
+            {.cardIndex = 1,
+             .tier = COMMON,
+             .target = CardTarget::ALL_WAGON,
+             .effectStat = DMG,
+             .effectValue = 0.25f,
+             .effectPerLevel = 0.125f},
             {.cardIndex = 2, .tier = COMMON, .target = CardTarget::EXPLOSION, .effectStat = DMG, .effectValue = 1},
             {.cardIndex = 3, .tier = RARE, .target = CardTarget::CITY, .effectStat = HP, .effectValue = 0.5f},
             {.cardIndex = 4, .tier = EPIC, .target = CardTarget::ENGINE, .effectStat = EXP_MULTIPLY, .effectValue = 2}};
@@ -103,7 +108,8 @@ TEST_F(TalentCardsTest, UnreadableStoredValuesAreKeptAsideAndPlayGoesOn) {
 TEST_F(TalentCardsTest, CardContentThatCouldNotBePlayedIsRefusedAtLoad) {
     TypeRegistry::Get().Add<TalentsCardData>();
     const auto load = [](const std::string& fields) {
-        AddFile("Test.asset.json", R"({"type": "TalentsCardData", "talentCardItems": [{"cardIndex": 1, "tier": "RARE"})" + fields + "}");
+        AddFile("Test.asset.json",
+                R"({"type": "TalentsCardData", "talentCardItems": [{"cardIndex": 1, "tier": "RARE"})" + fields + "}");
         Assets::LoadNow<TalentsCardData>("Test.asset");
     };
     const std::string odds = R"(], "cardProbabilities": [{"probability": 1, "tier": "RARE"}])";
@@ -111,12 +117,14 @@ TEST_F(TalentCardsTest, CardContentThatCouldNotBePlayedIsRefusedAtLoad) {
 
     const std::pair<std::string, const char*> cases[] = {
         {R"(], "cardProbabilities": [{"probability": 0.9, "tier": "RARE"}])", "COMMON can be rolled"},
-        {R"(], "cardProbabilities": [{"probability": 0.9, "tier": "RARE"}, {"probability": 0.1, "tier": "EPIC"}])", "EPIC can be rolled"},
+        {R"(], "cardProbabilities": [{"probability": 0.9, "tier": "RARE"}, {"probability": 0.1, "tier": "EPIC"}])",
+         "EPIC can be rolled"},
         {R"(, {"cardIndex": 1})" + odds, "two cards"},
         {odds + R"(, "drawCardStat": {"baseExpToUpLevel": 0, "increaseExpToUpLevel": 0})", "never end"},
         {odds + R"(, "drawCardStat": {"baseExpToUpLevel": 9, "increaseExpToUpLevel": -1})", "never end"},
     };
-    for (const auto& bad : cases) EXPECT_THAT([&] { load(bad.first); }, ThrowsMessage<ContentError>(HasSubstr(bad.second)));
+    for (const auto& bad : cases)
+        EXPECT_THAT([&] { load(bad.first); }, ThrowsMessage<ContentError>(HasSubstr(bad.second)));
 }
 
 }  // namespace

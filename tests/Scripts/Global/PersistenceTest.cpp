@@ -26,8 +26,10 @@ protected:
         Restart();
         TypeRegistry::Get().Add<DataPersistenceManager, UserData, Pupil>();
         AddFile("Scenes/Services.scene.json", R"({"children": {"Player": {"components": {"UserData": {}}},
-            "Saves": {"components": {"DataPersistenceManager": )" + managerFields + "}}}}");
-        AddFile("Scenes/Class.scene.json", R"({"children": {"Pupil": {"active": false, "components": {"Pupil": {}}}}})");
+            "Saves": {"components": {"DataPersistenceManager": )" +
+                                                  managerFields + "}}}}");
+        AddFile("Scenes/Class.scene.json",
+                R"({"children": {"Pupil": {"active": false, "components": {"Pupil": {}}}}})");
         AddFile("Scenes/Bare.scene.json", "{}");
         Open("Services");
     }
@@ -106,7 +108,7 @@ TEST_F(PersistenceTest, ChangingOrDeletingAProfileReloadsEveryParticipant) {
 }
 
 TEST_F(PersistenceTest, BalancesAreAnnouncedMayGoNegativeAndNeverWrap) {
-    const Ref<Pupil> listener = Make<Pupil>();
+    const auto listener = Make<Pupil>();
     EventDispatcher::Instance().Register<GameEvents::OnCurrencyChanged>(listener.Get(), &Pupil::OnCurrencyChanged);
     Earn(100);
     Earn(-150);

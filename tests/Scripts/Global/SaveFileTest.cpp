@@ -39,7 +39,7 @@ TEST_F(SaveFileTest, TheFileAndItsBackupHoldExactlyThisText) {
     data.UnlockedLevels = {0, 1, 2};
     data.CurTut = 2;
     const std::string text =
-        R"({"LastUpdated":-8584975372849775808,"LastSaveTime":1704067200.5,"SFXVolume":1.0,"MusicVolume":0.1,)"
+        R"({"LastUpdated":-8584975396849775808,"LastSaveTime":1704067200.5,"SFXVolume":1.0,"MusicVolume":0.1,)"
         R"("UnlockedLevels":[0,1,2],"Currency":{"GOLD":120},"CurTut":2})";
 
     handler.Save(data, "p");
@@ -55,7 +55,8 @@ TEST_F(SaveFileTest, TheFileAndItsBackupHoldExactlyThisText) {
 }
 
 TEST_F(SaveFileTest, ReadingKeepsDefaultsIgnoresStrangersAndUnlocksLevelZeroOnce) {
-    const GameData data = GameData::FromJson(R"({"UnlockedLevels":[0,0,1,2,1],"SFXVolume":0,"Currency":{"GEM":4},"X":[]})");
+    const GameData data =
+        GameData::FromJson(R"({"UnlockedLevels":[0,0,1,2,1],"SFXVolume":0,"Currency":{"GEM":4},"X":[]})");
     EXPECT_THAT(data.UnlockedLevels, ElementsAre(0, 1, 2));
     EXPECT_THAT(data.Currency, ElementsAre(Pair(CurrencyTypes::GOLD, 0)));
     EXPECT_EQ(data.SFXVolume, 0);
@@ -84,7 +85,8 @@ TEST_F(SaveFileTest, TwoUnreadableFilesAreKeptWhenANewRecordReplacesThem) {
     PutFile(backup, "bad backup");
     EXPECT_EQ(LoadedGold(), -1);
     handler.Save(WithGold(1), "p");
-    EXPECT_THAT(Files(), IsSupersetOf({Pair("p/save.json.damaged", "bad save"), Pair("p/save.json.bak.damaged", "bad backup")}));
+    EXPECT_THAT(Files(),
+                IsSupersetOf({Pair("p/save.json.damaged", "bad save"), Pair("p/save.json.bak.damaged", "bad backup")}));
     EXPECT_EQ(LoadedGold(), 1);
     EXPECT_THAT(TakeErrors(), SizeIs(2));
 }

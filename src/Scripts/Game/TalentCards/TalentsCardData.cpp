@@ -5,6 +5,7 @@
 #include <array>
 #include <set>
 
+#include "Platform/Render/Sprite.h"
 #include "Scripts/Game/TalentCards/TalentsCardModel.h"
 #include "common/Containers/Saturate.h"
 
@@ -43,6 +44,7 @@ void TalentCardItem::Declare(Fields& fields) {
     fields.Require("cardIndex", cardIndex);
     fields.Add("cardName", cardName);
     fields.Add("cardDescription", cardDescription);
+    fields.Add("cardIcon", cardIcon);
     fields.Add("tier", tier);
     fields.Add("target", target);
     fields.Add("effectStat", effectStat);
