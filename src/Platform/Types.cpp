@@ -7,6 +7,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/ParticleSystem.h"
+#include "Platform/Render/SkeletonRenderer.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/TextRenderer.h"
 #include "Platform/Scene/TypeRegistry.h"
@@ -15,7 +16,7 @@ void RegisterPlatformTypes(Platform::TypeRegistry& registry) {
     using namespace Platform;
     // One line per topic.
     registry.Add<Platform::AudioSource>();
-    registry.Add<Camera, SpriteRenderer, TextRenderer, ParticleSystem, LineRenderer, TrailRenderer>();
+    registry.Add<Camera, SpriteRenderer, SkeletonRenderer, TextRenderer, ParticleSystem, LineRenderer, TrailRenderer>();
     registry.Add<CircleCollider, BoxCollider>();
     registry.Add<SkeletonAnimation, ClipPlayer>();
 }

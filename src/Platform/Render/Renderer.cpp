@@ -23,7 +23,9 @@ void Renderer::Declare(Fields& fields) {
     fields.Add("additive", additive);
 }
 
-bool Renderer::IsVisible(const DrawList& list) const { return list.IsVisible(Bounds()) && !IsOnCanvas(GetObject()); }
+bool Renderer::IsVisible(const DrawList& list) const {
+    return list.IsVisible(CullingBounds()) && !IsOnCanvas(GetObject());
+}
 
 Paint Renderer::GetPaint() const { return {color, material, additive}; }
 

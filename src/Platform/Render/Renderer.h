@@ -25,6 +25,8 @@ public:
 
 protected:
     Paint GetPaint() const;
+    /// It is not drawn while this is off the screen.
+    virtual Rect CullingBounds() const { return Bounds(); }
 };
 
 /// A renderer whose shape is built from parts, frame by frame.

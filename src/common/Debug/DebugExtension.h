@@ -49,7 +49,9 @@ inline void DrawCone(Vec3 position, Vec3 direction, float angle = 45) {
     DrawCone(position, direction, Colors::White, angle);
 }
 inline void DrawArrow(Vec3 position, Vec3 direction, Color color) { DebugArrow(position, direction, color); }
-inline void DrawCapsule(Vec3 start, Vec3 end, Color color, float radius = 1) { DebugCapsule(start, end, color, radius); }
+inline void DrawCapsule(Vec3 start, Vec3 end, Color color, float radius = 1) {
+    DebugCapsule(start, end, color, radius);
+}
 
 /// The members that the engine knows of a component class, one a line: its frame calls, then its declared fields.
 std::string MethodsOfType(const ComponentType& type);

@@ -1,0 +1,94 @@
+#include "Platform/Render/ParticleSystem.h"
+
+#include "Support/RuntimeTest.h"
+
+using namespace Platform;
+
+namespace {
+
+struct ParticleSystemTest : RuntimeTest {
+    Ref<ParticleSystem> System(const std::string& fields, const std::string& object = "") {
+        return Spawn(fmt::format(R"({{{} "components": {{"ParticleSystem": {{{}}}}}}})", object, fields))
+            ->GetComponent<ParticleSystem>();
+    }
+
+    static std::vector<Particle> Living(Ref<ParticleSystem> system) {
+        std::vector<Particle> particles;
+        system->ForEachParticle([&](const Particle& particle) { particles.push_back(particle); });
+        return particles;
+    }
+};
+
+TEST_F(ParticleSystemTest, EmitsTheSameAtAnyFrameRateAndLeavesTheBattlesRandomSourceAlone) {
+    RandomStream untouched = Random::Gameplay();
+    for (const float frame : {1 / 128.0f, 1 / 8.0f}) {
+        const std::string fields = R"("delay": 0.25, "duration": 0.5, "rate": 8, "lifetime": 9,
+                                      "bursts": [{"count": 10}, {"time": 0.25, "count": 100}], "loop": )";
+        const auto once = System(fields + "false"), looping = System(fields + "true");
+        for (float time = 0; time < 1.5f; time += frame) runtime->Step(frame);
+        EXPECT_EQ(Living(once).size(), 114);
+        EXPECT_EQ(Living(looping).size(), 10 + 30 + 200);
+    }
+    EXPECT_EQ(Random::Gameplay().Next(), untouched.Next());
+}
+
+TEST_F(ParticleSystemTest, ParticlesFlyByTheirStyleAndTheObjectsScale) {
+    const std::string common = R"("bursts": [{}], "lifetime": 2, "speed": 3, "direction": 0, "spread": 0, )";
+    const std::pair<std::string, Vec2> cases[] = {
+        {R"("shape": "RING", "radius": 1)", {8, 0}},
+        {R"("gravity": 4)", {6, -4}},
+        {R"("drag": 2)", {3 * (1 - std::exp(-2.0f)), 0}},
+    };
+    for (const auto& [fields, place] : cases) {
+        const auto system = System(common + fields, R"("scale": 2,)");
+        RunFor(1);
+        const Vec2 reached = Living(system).at(0).pose.origin;
+        EXPECT_THAT(reached, IsNearPoint(place.x, place.y)) << fields;
+        EXPECT_TRUE(system->Bounds().Contains(reached)) << fields;
+    }
+
+    const auto system = System(common + R"("gravity": 4, "alignToVelocity": true, "size": 1, "sizeOverLife": [0, 10],
+                                           "colorOverLife": ["#000", "#f00", "#000"], "alphaOverLife": [1, 0])");
+    RunFor(1);
+    const Particle particle = Living(system).at(0);
+    EXPECT_THAT(particle.pose.x, IsNearPoint(3, -4));
+    EXPECT_THAT(Vec2(particle.color.r, particle.color.a), IsNearPoint(1, 0.5f));
+}
+
+TEST_F(ParticleSystemTest, OnlyWorldSpaceParticlesStayBehind) {
+    for (const bool worldSpace : {false, true}) {
+        const auto system = System(fmt::format(R"("bursts": [{{}}], "speed": 0, "worldSpace": {})", worldSpace));
+        system->GetTransform().SetPosition({1, 0, 0});
+        Step();
+        system->GetTransform().SetPosition({5, 0, 0});
+        EXPECT_THAT(Living(system).at(0).pose.origin, IsNearPoint(worldSpace ? 1 : 5, 0));
+    }
+}
+
+TEST_F(ParticleSystemTest, PlayAndStopReachChildrenAndTheStopActionWaitsForThem) {
+    const auto root = System(R"("playOnAwake": false, "duration": 0.1, "stopAction": "DESTROY")", R"("children": {
+        "Smoke": {"components": {"ParticleSystem": {"playOnAwake": false, "loop": true, "rate": 60, "lifetime": 1}}}},)");
+    const auto smoke = root->GetObject().Find("Smoke")->GetComponent<ParticleSystem>();
+    RunFor(1);
+    EXPECT_TRUE(Living(smoke).empty());
+    root->Play();
+    RunFor(3);
+    root->Stop();
+    RunFor(0.5f);
+    EXPECT_NEAR(Living(smoke).size(), 30, 1);
+    RunFor(0.6f);
+    EXPECT_FALSE(root);
+}
+
+TEST_F(ParticleSystemTest, APooledEffectPlaysAfreshEachTimeItIsEnabled) {
+    const auto system = System(R"("duration": 0.1, "bursts": [{"count": 3}], "stopAction": "DISABLE")");
+    for (int use = 0; use < 2; ++use) {
+        system->GetObject().SetActive(true);
+        Step();
+        EXPECT_EQ(Living(system).size(), 3);
+        RunFor(0.6f);
+        EXPECT_FALSE(system->GetObject().IsActive());
+    }
+}
+
+}  // namespace
