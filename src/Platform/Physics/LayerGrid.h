@@ -20,7 +20,7 @@ struct Bounds {
     }
 };
 
-/// The colliders of one layer, filed by their centres in a grid of unit cells that repeats across the plane.
+/// The colliders of one layer, filed by their centres in a grid of small cells that repeats across the plane.
 /// Moving only puts a collider on a list; it is filed again when the layer is next searched.
 class LayerGrid {
 public:
@@ -53,7 +53,8 @@ public:
 
 private:
     static constexpr int None = -1;
-    static constexpr int Side = 128;
+    static constexpr float CellsPerUnit = 2;
+    static constexpr int Side = 256;
     /// Colliders that reach farther than this share one extra cell, which every search looks at.
     static constexpr float MaxFiledReach = 1;
     static constexpr int OversizeCell = Side * Side;
@@ -62,7 +63,7 @@ private:
 
     static int Coordinate(float position) {
         constexpr float limit = 1e6f;
-        const float held = std::clamp(position, -limit, limit);
+        const float held = std::clamp(position * CellsPerUnit, -limit, limit);
         const int truncated = static_cast<int>(held);
         return truncated - (held < static_cast<float>(truncated));
     }
