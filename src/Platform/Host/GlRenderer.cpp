@@ -23,7 +23,11 @@ Bitmap GlRenderer::RenderCamera(const Camera& camera, Vec2Int size) {
     return painter.PaintToBitmap(Build(&camera, size, MissingPictures::WAIT));
 }
 
-const Mesh& GlRenderer::BuildLiveFrame() { return Build(nullptr, ScreenSize(), MissingPictures::STAND_IN); }
+const Mesh& GlRenderer::BuildLiveFrame() {
+    // The common letters are made one a frame from the start, so that a popup full of new ones does not stall.
+    if (nextLetter <= '~') typeface.Glyph(nextLetter++);
+    return Build(nullptr, ScreenSize(), MissingPictures::STAND_IN);
+}
 
 const Mesh& GlRenderer::Build(const Camera* camera, Vec2 size, MissingPictures missing) {
     if (size.x < 1 || size.y < 1) throw std::invalid_argument("Cannot draw a picture without pixels");

@@ -34,6 +34,7 @@ private:
     Typeface typeface{store};
     FrameBuilder builder{pictures, typeface};
     FrameStats stats;
+    char32_t nextLetter = '!';
 };
 
 }  // namespace Platform

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 namespace Platform {
 namespace {
@@ -15,7 +14,7 @@ constexpr float LongestSide = 4096, LargestArea = 4.5e6f;
 constexpr float QuickArea = 160 * 160;
 /// Uploading stops for the frame once it has passed this many pixels.
 constexpr size_t UploadPerFrame = 1 << 20;
-constexpr size_t Threads = 4;
+constexpr int Threads = 4;
 
 float ScaleForArea(const Sprite& sprite, float area) { return std::sqrt(area / (sprite.Size().x * sprite.Size().y)); }
 
@@ -52,13 +51,13 @@ TextureRegion PictureCache::Get(const Sprite& sprite, float scale, bool repeatin
     const TextureRegion* standIn = FindStandIn(wanted.family);
     const float quick = ScaleForArea(sprite, QuickArea);
     if (!standIn && step <= quick) return makeNow(wanted);
-    Request(sprite, wanted);
+    Request(sprite, wanted, true);
     return standIn ? *standIn : makeNow(Variant(sprite, quick, repeating));
 }
 
 void PictureCache::Prepare(const Sprite& sprite) {
     const Variant variant(sprite, StepFor(sprite, density), false);
-    if (!FindStandIn(variant.family)) Request(sprite, variant);
+    if (!FindStandIn(variant.family)) Request(sprite, variant, false);
 }
 
 const TextureRegion* PictureCache::FindStandIn(uint64_t family) {
@@ -73,10 +72,14 @@ TextureRegion PictureCache::Keep(const Variant& variant, const Raster& raster) {
     return store.Add(variant.key, raster, variant.repeating);
 }
 
-void PictureCache::Request(const Sprite& sprite, const Variant& variant) {
+void PictureCache::Request(const Sprite& sprite, const Variant& variant, bool isOnScreen) {
     // One job per picture: one that grows from frame to frame asks again when this one is done.
-    if (std::ranges::any_of(jobs, [&](const Job& job) { return job.variant.family == variant.family; })) return;
-    jobs.push_back({sprite, variant, {}});
+    const auto earlier = std::ranges::find(jobs, variant.family, [](const Job& job) { return job.variant.family; });
+    if (earlier != jobs.end()) {
+        if (earlier->result.valid() || !isOnScreen) return;
+        jobs.erase(earlier);
+    }
+    jobs.insert(isOnScreen ? jobs.begin() : jobs.end(), {sprite, variant, {}});
     StartWaiting();
 }
 
@@ -95,8 +98,10 @@ void PictureCache::CollectFinished() {
 }
 
 void PictureCache::StartWaiting() {
-    for (Job& job : std::span(jobs).first(std::min(jobs.size(), Threads))) {
+    auto running = std::ranges::count_if(jobs, [](const Job& job) { return job.result.valid(); });
+    for (Job& job : jobs) {
         if (job.result.valid()) continue;
+        if (++running > Threads) return;
         job.result = std::async(std::launch::async, Rasterize, job.sprite, job.variant.canvas, !job.variant.repeating);
     }
 }

@@ -57,7 +57,8 @@ private:
     float StepFor(const Sprite& sprite, float scale) const;
     const TextureRegion* FindStandIn(uint64_t family);
     TextureRegion Keep(const Variant& variant, const Raster& raster);
-    void Request(const Sprite& sprite, const Variant& variant);
+    /// What is on screen goes before what is only expected.
+    void Request(const Sprite& sprite, const Variant& variant, bool isOnScreen);
     void CollectFinished();
     void StartWaiting();
 
