@@ -11,6 +11,12 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/TextRenderer.h"
 #include "Platform/Scene/TypeRegistry.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Controls.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/LayoutGroup.h"
+#include "Platform/UI/SkeletonGraphic.h"
+#include "Platform/UI/Text.h"
 
 void RegisterPlatformTypes(Platform::TypeRegistry& registry) {
     using namespace Platform;
@@ -19,4 +25,6 @@ void RegisterPlatformTypes(Platform::TypeRegistry& registry) {
     registry.Add<Camera, SpriteRenderer, SkeletonRenderer, TextRenderer, ParticleSystem, LineRenderer, TrailRenderer>();
     registry.Add<CircleCollider, BoxCollider>();
     registry.Add<SkeletonAnimation, ClipPlayer>();
+    registry.Add<RectTransform, Canvas, CanvasScaler, CanvasGroup, RowLayout, ColumnLayout, GridLayout>();
+    registry.Add<Image, RawImage, Text, SkeletonGraphic, Button, Toggle>();
 }

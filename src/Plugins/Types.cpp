@@ -1,7 +1,15 @@
 #include "Plugins/Types.h"
 
 #include "Platform/Scene/TypeRegistry.h"
+#include "Plugins/YwSystem/YwAnimation.h"
+#include "Plugins/YwSystem/YwSceneManager.h"
+#include "Plugins/YwSystem/YwUtilities.h"
+#include "Plugins/YwSystem/YwVelticAnimations.h"
 
-void RegisterPluginTypes([[maybe_unused]] Platform::TypeRegistry& registry) {
+void RegisterPluginTypes(Platform::TypeRegistry& registry) {
     // One line per topic.
+    registry.Add<YwSceneManager, YwController, YwRoot, YwRootAutoDestroy>();
+    registry.Add<YwMotion, YwAnimation, YwVelticScaleAnimation>();
+    registry.Add<YwVelticHorizontalSlideAnimation, YwVelticVerticalSlideAnimation>();
+    registry.Add<YwAutoController, YwAutoSceneManager, YwAutoAddUICamera, YwEventSystemAutoDestroy>();
 }

@@ -1,7 +1,10 @@
 #include "common/Types.h"
 
 #include "Platform/Scene/TypeRegistry.h"
+#include "common/UIAdaptation/UIAdaptation.h"
 
-void RegisterCommonTypes([[maybe_unused]] Platform::TypeRegistry& registry) {
+void RegisterCommonTypes(Platform::TypeRegistry& registry) {
     // One line per topic.
+    using namespace Pellorin::Utilities::UIAdaptation;
+    registry.Add<UIScaler, UISaveZone, PersistentOrthographicCamera, UIBackground>();
 }

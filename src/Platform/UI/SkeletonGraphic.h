@@ -5,6 +5,8 @@
 
 namespace Platform {
 
+class SkeletonPicture;
+
 /// Shows the `SkeletonAnimation` of its object, one layout unit to the picture's pixel, with the picture's pivot on the
 /// object. Presses pass through it by default.
 class SkeletonGraphic final : public Graphic {
@@ -16,6 +18,9 @@ public:
 
 protected:
     void AddShapes(DrawList& list, const Affine& pose, const Rect& area, const Paint& paint) override;
+
+private:
+    std::shared_ptr<const SkeletonPicture> picture;
 };
 
 }  // namespace Platform

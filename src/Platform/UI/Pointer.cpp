@@ -1,0 +1,55 @@
+#include "Platform/UI/Pointer.h"
+
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Hierarchy.h"
+
+namespace Platform {
+namespace {
+
+Ref<SceneObject> HitAt(Vec2 pixel) {
+    for (const Ref<Canvas>& canvas : Canvases::Get().FrontToBack())
+        if (SceneObject* hit = HitInHierarchy(canvas->GetObject(), pixel)) return hit;
+    return nullptr;
+}
+
+/// The nearest object at or above the hit that has a use for presses.
+Ref<SceneObject> ReceiverAt(Vec2 pixel) {
+    Ref<SceneObject> object = HitAt(pixel);
+    while (object && !object->GetComponent<Control>() && !object->GetComponent<IPointerDownHandler>())
+        object = object->Parent();
+    return object;
+}
+
+}  // namespace
+
+Pointer::Pointer() {
+    Runtime::Current().AddStep(Phase::Input, [this] {
+        for (const PointerEvent& event : Runtime::Current().input.pointer) Handle(event);
+    });
+}
+
+Ref<Control> Pointer::ControlAt(Vec2 pixel) {
+    const Ref<SceneObject> receiver = ReceiverAt(pixel);
+    const Ref<Control> control = receiver ? receiver->GetComponent<Control>() : nullptr;
+    return control && control->AcceptsPresses() ? control : nullptr;
+}
+
+void Pointer::Handle(const PointerEvent& event) {
+    if (event.kind == PointerEvent::Kind::Down) return Press(event);
+    over = pressed && ControlAt(event.position) == pressed;
+    if (event.kind == PointerEvent::Kind::Move) return;
+    const Ref<Control> released = std::exchange(pressed, nullptr);
+    if (over && event.kind == PointerEvent::Kind::Up) released->Click();
+}
+
+void Pointer::Press(const PointerEvent& event) {
+    pressed = ControlAt(event.position);
+    over = true;
+    const Ref<SceneObject> receiver = ReceiverAt(event.position);
+    if (!receiver || (!pressed && receiver->GetComponent<Control>())) return;
+    for (const Pin<Component>& component : std::vector(receiver->Components()))
+        if (auto* handler = component->As<IPointerDownHandler>(); handler && component->IsActiveAndEnabled())
+            Guarded([&] { handler->OnPointerDown(event); });
+}
+
+}  // namespace Platform

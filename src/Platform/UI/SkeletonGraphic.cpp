@@ -1,0 +1,20 @@
+#include "Platform/UI/SkeletonGraphic.h"
+
+#include "Platform/Render/SkeletonPicture.h"
+
+namespace Platform {
+
+void SkeletonGraphic::OnValidate() {
+    Graphic::OnValidate();
+    CheckField(static_cast<bool>(GetComponent<SkeletonAnimation>()), "SkeletonGraphic",
+               "its object needs a SkeletonAnimation");
+    SkeletonPicture::Follow(Animation(), picture);
+}
+
+void SkeletonGraphic::AddShapes(DrawList& list, const Affine& pose, const Rect&, const Paint& paint) {
+    constexpr Affine unitsToPixels{{Sprite::PixelsPerUnit, 0}, {0, Sprite::PixelsPerUnit}};
+    SkeletonPicture::Follow(Animation(), picture);
+    if (picture) picture->Draw(list, Animation(), pose * unitsToPixels, paint);
+}
+
+}  // namespace Platform

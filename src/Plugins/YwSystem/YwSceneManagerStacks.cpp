@@ -1,0 +1,151 @@
+// What each request does to the stacks of screens and popups.
+
+#include <algorithm>
+
+#include "Plugins/YwSystem/YwApplication.h"
+#include "Plugins/YwSystem/YwRoot.h"
+#include "Plugins/YwSystem/YwSceneManager.h"
+
+namespace {
+
+bool Contains(const std::vector<std::string>& stack, const std::string& scene) {
+    return std::ranges::find(stack, scene) != stack.end();
+}
+
+std::string Pop(std::vector<std::string>& stack) {
+    std::string top = std::move(stack.back());
+    stack.pop_back();
+    return top;
+}
+
+}  // namespace
+
+Routine YwSceneManager::OpenScreen(Opening opening) {
+    const std::string& scene = opening.scene;
+    if (scene == currentBottom && !CurrentStack().empty()) {
+        if (CurrentStack().size() > 1) co_await BackToScreen();
+        co_return;
+    }
+    for (const auto& [bottom, stack] : m_DictScreen)
+        if (bottom != scene && Contains(stack, scene)) co_return;
+
+    const std::string previous = std::exchange(currentBottom, scene);
+    if (CurrentStack().empty()) CurrentStack().push_back(scene);
+    const std::string top = TopScreen();
+    const bool hidesPrevious = previous != scene;
+    onScreenStartChange.Emit(scene);
+    if (m_ClearOnLoad && hidesPrevious) co_await HideStack(previous);
+
+    try {
+        co_await YwApplication::LoadRoot("YwEmpty", false, false);
+        if (top == scene) co_await OpenCommon(opening, 0, true, "");
+    } catch (...) {
+        if (top == scene) CurrentStack().clear();
+        currentBottom = previous;
+        if (m_ClearOnLoad) StartRoutine(ShowAgain(TopScreen(), true));
+        throw;
+    }
+
+    if (!m_ClearOnLoad && hidesPrevious) co_await HideStack(previous);
+    if (top != scene) {
+        SetSceneActive(top, true);
+        FocusOnOpen(top, BgmOf(top));
+    }
+}
+
+Routine YwSceneManager::OpenAddedScreen(Opening opening) {
+    for (const auto& [bottom, stack] : m_DictScreen)
+        if (Contains(stack, opening.scene)) co_return;
+    if (CurrentStack().empty()) {
+        co_await OpenScreen(opening);
+        co_return;
+    }
+
+    const std::string below = TopScreen();
+    CurrentStack().push_back(opening.scene);
+    try {
+        if (const auto root = RootOf(below)) ArrangeScene(*root, -1);  // makes room in front of it
+        co_await OpenCommon(opening, 0, false, BgmOf(below));
+    } catch (...) {
+        CurrentStack().pop_back();
+        throw;
+    }
+    Unfocus(below);
+    SetSceneActive(below, false);
+}
+
+Routine YwSceneManager::OpenPopUp(Opening opening) {
+    if (Contains(CurrentStack(), opening.scene))
+        throw std::logic_error("The screen \"" + opening.scene + "\" cannot also be a popup");
+
+    const int layer = static_cast<int>(m_StackPopUp.size());
+    const std::string behind = FrontScene();
+    shields.Show(layer, m_DefaultShieldColor);
+    m_StackPopUp.push_back(opening.scene);
+    try {
+        co_await OpenCommon(opening, layer + 1, false, BgmOf(behind));
+    } catch (...) {
+        m_StackPopUp.pop_back();
+        shields.Hide(layer);
+        throw;
+    }
+    Unfocus(behind);
+}
+
+Routine YwSceneManager::ClearScreens(Opening opening) {
+    co_await CloseAllPopUps();
+    if (CurrentStack().empty()) co_return;
+    opening.scene = currentBottom;
+    DestroyStack(CurrentStack());
+    co_await OpenScreen(opening);
+}
+
+Routine YwSceneManager::CloseAny(bool immediate, NoParamCallback callback) {
+    if (!m_StackPopUp.empty()) co_await ClosePopUp(immediate);
+    else if (CurrentStack().size() > 1) co_await CloseScreen(immediate);
+    else co_return;
+    if (callback) callback();
+}
+
+Routine YwSceneManager::ClosePopUp(bool immediate) {
+    co_await CloseCommon(Pop(m_StackPopUp), immediate, false);
+    shields.Hide(static_cast<int>(m_StackPopUp.size()));
+    FocusOnClose(FrontScene());
+}
+
+Routine YwSceneManager::CloseScreen(bool immediate) {
+    const std::string top = Pop(CurrentStack());
+    // The two transitions run side by side.
+    const RoutineHandle leaving = StartRoutine(CloseCommon(top, immediate, false));
+    const RoutineHandle returning = StartRoutine(ShowAgain(TopScreen(), immediate));
+    while (leaving.IsRunning() || returning.IsRunning()) co_await NextFrame();
+}
+
+Routine YwSceneManager::CloseAllPopUps() {
+    while (!m_StackPopUp.empty()) co_await ClosePopUp(true);
+}
+
+Routine YwSceneManager::BackToScreen() {
+    co_await CloseAllPopUps();
+    const bool immediate = CurrentStack().size() > 2;
+    while (CurrentStack().size() > 1) co_await CloseScreen(immediate);
+}
+
+Routine YwSceneManager::ShowAgain(std::string scene, bool immediate) {
+    SetSceneActive(scene, true);
+    co_await PlayTransition(scene, immediate ? AnimType::NO_ANIM : AnimType::SHOW_BACK);
+    if (const auto root = RootOf(scene)) ArrangeScene(*root, 0);
+    FocusOnClose(scene);
+}
+
+Routine YwSceneManager::HideStack(std::string bottom) {
+    co_await CloseAllPopUps();
+    Stack& stack = m_DictScreen[bottom];
+    if (stack.empty()) co_return;
+    co_await CloseCommon(stack.back(), true, true);
+    if (!IsCached(bottom)) DestroyStack(stack);
+}
+
+void YwSceneManager::DestroyStack(Stack& stack) {
+    while (!stack.empty()) DestroyScene(Pop(stack));
+}
