@@ -10,7 +10,8 @@ using Transitions = RuntimeTest;
 TEST_F(Transitions, RunInRealTimeAndCrossTheWholeOfAnyWindow) {
     using enum AnimType;
     RegisterPluginTypes(TypeRegistry::Get());
-    AddFile("Grow.clip.json", R"({"curves": [{"property": "scale", "keys": [[0, 0, 0], [0.25, 1, 1]], "linear": true}]})");
+    AddFile("Grow.clip.json",
+            R"({"curves": [{"property": "scale", "keys": [[0, 0, 0], [0.25, 1, 1]], "linear": true}]})");
     runtime->display.size = {540, 960};
     runtime->clock.scale = 0;
 
@@ -23,17 +24,24 @@ TEST_F(Transitions, RunInRealTimeAndCrossTheWholeOfAnyWindow) {
         Vec2 position;
         float scale;
     } moments[] = {
-        {across, SHOW, 0, {1080, 0}, 1},   {across, SHOW, 0.25f, {0, 0}, 1},
-        {across, SHOW_BACK, 0, {-540, 0}, 1}, {across, HIDE, 0.125f, {540, 0}, 1},
-        {drop, SHOW, 0, {0, 1920}, 1},     {drop, HIDE_BACK, 0.125f, {0, 0}, 1},
-        {pop, SHOW, 0, {0, 0}, 0},         {pop, SHOW, 0.175f, {0, 0}, 1.15f},
-        {pop, SHOW, 0.3f, {0, 0}, 1},      {pop, HIDE, 0.075f, {0, 0}, 1.15f},
-        {pop, HIDE, 0.25f, {0, 0}, 0},     {R"("YwAnimation": {"m_ShowClip": "Grow.clip"})", SHOW, 0.125f, {0, 0}, 0.5f},
+        {across, SHOW, 0, {1080, 0}, 1},
+        {across, SHOW, 0.25f, {0, 0}, 1},
+        {across, SHOW_BACK, 0, {-540, 0}, 1},
+        {across, HIDE, 0.125f, {540, 0}, 1},
+        {drop, SHOW, 0, {0, 1920}, 1},
+        {drop, HIDE_BACK, 0.125f, {0, 0}, 1},
+        {pop, SHOW, 0, {0, 0}, 0},
+        {pop, SHOW, 0.175f, {0, 0}, 1.15f},
+        {pop, SHOW, 0.3f, {0, 0}, 1},
+        {pop, HIDE, 0.075f, {0, 0}, 1.15f},
+        {pop, HIDE, 0.25f, {0, 0}, 0},
+        {R"("YwAnimation": {"m_ShowClip": "Grow.clip"})", SHOW, 0.125f, {0, 0}, 0.5f},
     };
     for (int row = 0; const auto& moment : moments) {
         SCOPED_TRACE(row++);
         const auto motion = Spawn(R"({"components": {"Canvas": {}, "CanvasScaler": {}},
-                                      "children": {"Panel": {"components": {)" + moment.motion + "}}}}")
+                                      "children": {"Panel": {"components": {)" +
+                                  moment.motion + "}}}}")
                                 ->GetComponentInChildren<YwMotion>();
         EXPECT_EQ(motion->Play(moment.kind), 0.25f);
         runtime->Step(moment.after);

@@ -57,17 +57,20 @@ protected:
         TypeRegistry::Get().Add<Spy, MusicalManager>();
         for (const char* name : {"Home", "Game", "Shop"}) AddScene(name, "YwVelticHorizontalSlideAnimation");
         for (const char* name : {"A", "B"}) AddScene(name, "YwVelticScaleAnimation");
-        manager = Spawn(R"({"components": {"MusicalManager": {"m_FirstSceneName": "Home", "m_HomeSceneName": "Home"}}})")
-                      ->GetComponent<MusicalManager>();
+        manager =
+            Spawn(R"({"components": {"MusicalManager": {"m_FirstSceneName": "Home", "m_HomeSceneName": "Home"}}})")
+                ->GetComponent<MusicalManager>();
         Settle();
     }
 
     /// A scene that is one button.
     static void AddScene(const std::string& name, const std::string& motion, const std::string& controller = "Spy") {
         AddFile("Scenes/" + name + ".scene.json", R"({"children": {")" + name + R"(": {
-            "components": {"YwRoot": {}, ")" + controller + R"(": {}},
+            "components": {"YwRoot": {}, ")" + controller +
+                                                      R"(": {}},
             "children": {"Canvas": {"components": {"Canvas": {}, "CanvasScaler": {}}, "children": {
-                "Panel": {"components": {")" + motion + R"(": {}}, "children": {
+                "Panel": {"components": {")" + motion +
+                                                      R"(": {}}, "children": {
                     "Button": {"components": {"RectTransform": {"size": [200, 200]}, "Button": {}}}}}}}}}}})");
     }
 
@@ -117,8 +120,9 @@ TEST_F(Screens, AScreenChangeClosesPopupsAndUnloadsLooseObjects) {
     manager->PopUp("A");
     Settle();
     manager->Screen("Game");
-    EXPECT_EQ(Settle(), "Game.wake Game.enable Game.set Game.focus Game.show A.blur A.hide A.disable Game.focus "
-                        "Home.blur Home.hide Home.disable ");
+    EXPECT_EQ(Settle(),
+              "Game.wake Game.enable Game.set Game.focus Game.show A.blur A.hide A.disable Game.focus "
+              "Home.blur Home.hide Home.disable ");
     EXPECT_FALSE(loose);
     EXPECT_EQ(Tappable(), "Game");
 

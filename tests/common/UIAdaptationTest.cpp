@@ -36,7 +36,8 @@ TEST_F(Adaptation, TheLayoutFitsEveryScreenAndItsSafeArea) {
 TEST_F(Adaptation, TheCameraKeepsItsWidth) {
     runtime->display.size = {1080, 2340};
     const auto camera = Spawn(R"({"components": {"Camera": {"orthographicSize": 10, "main": true},
-                                                 "PersistentOrthographicCamera": {}}})")->GetComponent<Camera>();
+                                                 "PersistentOrthographicCamera": {}}})")
+                            ->GetComponent<Camera>();
     EXPECT_FLOAT_EQ(camera->orthographicSize, 12.1875f);
     Resize({0, 0});
     Resize({540, 960});
@@ -47,7 +48,8 @@ TEST_F(Adaptation, ABackgroundCoversItsParentWithAnySprite) {
     AddFile("Wide.svg", R"(<svg width="200" height="100" viewBox="0 0 200 100"></svg>)");
     AddFile("Tall.svg", R"(<svg width="100" height="400" viewBox="0 0 100 400"></svg>)");
     const auto background = Spawn(R"({"components": {"Canvas": {}}, "children": {"Sky": {"components": {
-        "Image": {"sprite": "Wide.svg"}, "UIBackground": {}}}}})")->GetComponentInChildren<UIBackground>();
+        "Image": {"sprite": "Wide.svg"}, "UIBackground": {}}}}})")
+                                ->GetComponentInChildren<UIBackground>();
     EXPECT_THAT(Await(background->GetSetupSize(1)), IsNearPoint(3840, 1920));
     background->GetComponent<Image>()->sprite = Assets::LoadNow<Sprite>("Tall.svg");
     Step();

@@ -75,14 +75,12 @@ void Image::AddShapes(DrawList& list, const Affine& pose, const Rect& area, cons
 
     const Rect filled = FilledPart();
     switch (EffectiveType()) {
-        case ImageType::Sliced:
-            return AddSliced(list, pose, PartOf(area, filled), paint);
+        case ImageType::Sliced: return AddSliced(list, pose, PartOf(area, filled), paint);
         case ImageType::Tiled: {
             const Rect tiles{{0, 0}, area.size / (sprite->Size() * pixelScale)};
             return list.AddRepeated(*sprite, pose, PartOf(area, filled), PartOf(tiles, filled), paint);
         }
-        default:
-            return list.AddQuad(sprite.get(), pose, PartOf(FitAspect(area), filled), filled, paint);
+        default: return list.AddQuad(sprite.get(), pose, PartOf(FitAspect(area), filled), filled, paint);
     }
 }
 
@@ -128,7 +126,8 @@ void Image::AddRadial(DrawList& list, const Affine& pose, const Rect& area, cons
     const float sweep = fillAmount * 360;
     for (int degrees = 0; degrees < sweep; degrees += 45) {
         const auto from = static_cast<float>(degrees);
-        list.AddTriangle(sprite.get(), pose, {corner({0.5f, 0.5f}), edge(from), edge(std::min(from + 45, sweep))}, paint);
+        list.AddTriangle(sprite.get(), pose, {corner({0.5f, 0.5f}), edge(from), edge(std::min(from + 45, sweep))},
+                         paint);
     }
 }
 

@@ -8,20 +8,11 @@ constexpr float ParkedX = 99999;
 
 float YwMotion::Play(AnimType kind) {
     switch (kind) {
-        case AnimType::SHOW:
-            PlayShow();
-            return TimeShow();
-        case AnimType::SHOW_BACK:
-            PlayShowBack();
-            return TimeShowBack();
-        case AnimType::HIDE:
-            PlayHide();
-            return TimeHide();
-        case AnimType::HIDE_BACK:
-            PlayHideBack();
-            return TimeHideBack();
-        case AnimType::NO_ANIM:
-            break;
+        case AnimType::SHOW: PlayShow(); return TimeShow();
+        case AnimType::SHOW_BACK: PlayShowBack(); return TimeShowBack();
+        case AnimType::HIDE: PlayHide(); return TimeHide();
+        case AnimType::HIDE_BACK: PlayHideBack(); return TimeHideBack();
+        case AnimType::NO_ANIM: break;
     }
     return 0;
 }

@@ -65,7 +65,8 @@ TEST_F(Layout, LinesCloseUpOverInactiveChildren) {
         "A": {"components": {"RectTransform": {"size": [100, 50]}}},
         "B": {"components": {"RectTransform": {"size": [200, 100], "pivot": [0, 0]}}}})";
     Show(R"("Row": {"components": {"RowLayout": {"spacing": 20}}, )" + items + R"(},
-            "Column": {"components": {"ColumnLayout": {"spacing": 10, "align": "TopLeft"}}, )" + items + "}");
+            "Column": {"components": {"ColumnLayout": {"spacing": 10, "align": "TopLeft"}}, )" +
+         items + "}");
     EXPECT_EQ(Box("Row/A"), "380 935 100 50");
     EXPECT_EQ(Box("Row/B"), "500 910 200 100");
     EXPECT_EQ(Box("Column/B"), "0 1760 200 100");

@@ -100,7 +100,8 @@ TEST_F(Routing, PressesFollowScaleAndSurviveDestruction) {
 
 TEST_F(Routing, AToggleTellsTapsFromCode) {
     const auto toggle = Spawn(R"({"components": {"Canvas": {"sortingOrder": 9}, "Toggle": {"graphic": "Mark"}},
-                                  "children": {"Mark": {"components": {"Image": {}}}}})")->GetComponent<Toggle>();
+                                  "children": {"Mark": {"components": {"Image": {}}}}})")
+                            ->GetComponent<Toggle>();
     std::string heard;
     toggle->onValueChanged.Connect(*toggle, [&](bool on) { heard += on ? "on " : "off "; });
     toggle->onClick.Connect(*toggle, [&] { heard += "tap "; });
