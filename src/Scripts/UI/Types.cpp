@@ -1,7 +1,18 @@
 #include "Scripts/UI/Types.h"
 
 #include "Platform/Scene/TypeRegistry.h"
+#include "Scripts/UI/Widgets/AutoParallaxPattern.h"
+#include "Scripts/UI/Widgets/ButtonEffect.h"
+#include "Scripts/UI/Widgets/CustomToggle.h"
+#include "Scripts/UI/Widgets/NotiScaleEffect.h"
+#include "Scripts/UI/Widgets/ScaleToFit.h"
+#include "Scripts/UI/Widgets/UIBottomGeneral.h"
+#include "Scripts/UI/Widgets/UIPlayerCurrency.h"
 
-void RegisterUITypes([[maybe_unused]] Platform::TypeRegistry& registry) {
+void RegisterUITypes(Platform::TypeRegistry& registry) {
+    using namespace Qorbel::Lumvark;
+    using namespace Qorbel::Lumvark::UI;
     // One line per topic.
+    registry.Add<AutoParallaxPattern, Global::ButtonEffect, CustomToggle, NotiScaleEffect, ScaleToFit>();
+    registry.Add<UIBottomGeneral, UIMenuItem, UIPlayerCurrency>();
 }

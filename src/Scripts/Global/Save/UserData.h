@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -16,6 +17,7 @@ public:
     /// Positions in the level sheet.
     const std::vector<int>& UnlockedLevels() const { return unlockedLevels; }
     void AddUnlockedLevel(int levelIndex);
+    void SortUnlockedLevels() { std::ranges::sort(unlockedLevels); }
 
     const std::map<CurrencyTypes, int>& Currency() const { return currency; }
     int GetCurrency(CurrencyTypes type) { return currency[type]; }

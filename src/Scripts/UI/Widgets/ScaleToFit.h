@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Platform/UI/RectTransform.h"
+#include "common/Prelude.h"
+
+namespace Qorbel::Lumvark::UI {
+
+/// Scales a block of fixed size evenly to the room that its parent has on this screen.
+class ScaleToFit final : public UIElement {
+public:
+    void Declare(Fields& fields) override { fields.Add("maxScale", maxScale); }
+
+    void LateUpdate() override {
+        const RectTransform& rect = GetRectTransform();
+        const Vec2 fit = rect.ParentRect()->Size() / rect.Size();
+        GetTransform().SetLocalScale(std::min({fit.x, fit.y, maxScale}));
+    }
+
+private:
+    float maxScale = 1;
+};
+
+}  // namespace Qorbel::Lumvark::UI
