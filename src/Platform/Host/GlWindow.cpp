@@ -1,5 +1,11 @@
 #include "Platform/Host/GlWindow.h"
 
+#if __has_feature(address_sanitizer)
+// SDL unloads the graphics driver with the last window, and the leak check would then report whatever the driver's
+// globals held. Left loaded, only real leaks show.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace Platform {
 
 VideoSystem::VideoSystem(Kind kind) {
