@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// What the app runs on, and identifiers.
+namespace Games::Scripts::Utils::Extension::GameUtils {
+
+bool IsAndroid();
+bool IsIOS();
+bool IsWeb();
+/// The engine has no editor.
+inline bool IsEditor() { return false; }
+/// The platform that the product is published for, whatever this build runs on.
+inline std::string GetPlatform() { return "Android"; }
+inline std::string SureGetPlatform() { return GetPlatform(); }
+std::string GetVersion();
+std::string GetBundleId();
+
+/// The device's own identifier. Where there is none, as in a browser, one is made up once and stored.
+std::string GetDeviceId();
+
+inline constexpr std::string_view AlphaCharCodes = "0123456789ABCDEF";
+/// "XXXXXXXX-XXXX-XXXX-XXXX-00000000XXXX", where each X is one of "0" to "9" and "A" to "E".
+std::string CreateID();
+/// Capital letters and digits.
+std::string RandomString(int length);
+
+/// The integers of "12_3_7". Throws `std::invalid_argument` for a part that is not one.
+std::vector<int> ParseRoomName(std::string_view name);
+/// The last index whose value is at least `target`, or -1.
+int GetMaxIndexHasValue(std::span<const int> values, int target);
+
+}  // namespace Games::Scripts::Utils::Extension::GameUtils

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "Scripts/Utils/Extension/GetRandom.h"
+#include "common/Prelude.h"
+
+namespace Games::Scripts::Utils::Extension {
+
+/// An object that can copy itself, whatever its class.
+template <class T>
+class BaseClone {
+public:
+    virtual ~BaseClone() = default;
+    virtual std::shared_ptr<T> GetClone() const = 0;
+};
+
+/// Copies, cuts and draws from lists. A range that leaves its list throws `std::out_of_range`.
+namespace GameExtension {
+
+inline void CheckRange(int start, int count, size_t size) {
+    if (start < 0 || count < 0 || static_cast<size_t>(start) + count > size)
+        throw std::out_of_range(fmt::format("A list of {} has no {} elements from index {}", size, count, start));
+}
+
+/// A new list, or array, of the same values.
+template <std::ranges::range Items>
+Items Clone(const Items& items) {
+    return items;
+}
+
+/// A new list that shares the items.
+template <class T>
+std::vector<T> GetClone(const std::vector<T>& list) {
+    return list;
+}
+
+/// A new list of copies.
+template <class T>
+    requires std::derived_from<T, BaseClone<T>>
+std::vector<std::shared_ptr<T>> CloneClass(const std::vector<std::shared_ptr<T>>& list) {
+    std::vector<std::shared_ptr<T>> clones;
+    for (const auto& item : list) clones.push_back(item->GetClone());
+    return clones;
+}
+
+/// Appends `count` copies.
+template <class T>
+void SetCount(std::vector<T>& list, int count, const std::type_identity_t<T>& value = {}) {
+    if (count > 0) list.insert(list.end(), count, value);
+}
+
+/// Removes the elements and returns them. A negative offset counts from the end.
+template <class T>
+std::vector<T> Splice(std::vector<T>& list, int offset, int count) {
+    if (offset < 0) offset += static_cast<int>(list.size());
+    CheckRange(offset, count, list.size());
+    const auto first = list.begin() + offset, last = first + count;
+    std::vector<T> removed(std::make_move_iterator(first), std::make_move_iterator(last));
+    list.erase(first, last);
+    return removed;
+}
+
+/// A copy of the last `count` elements, or of all when there are fewer.
+template <class T>
+std::vector<T> SpliceGetLast(const std::vector<T>& list, int count) {
+    return std::vector<T>(list.end() - std::clamp<std::ptrdiff_t>(count, 0, std::ssize(list)), list.end());
+}
+
+/// A copy of the elements; none when the list ends before they do.
+template <class T>
+std::optional<std::vector<T>> Split(const std::vector<T>& list, int start, int length) {
+    if (std::ssize(list) - start < length) return std::nullopt;
+    CheckRange(start, length, list.size());
+    return std::vector<T>(list.begin() + start, list.begin() + start + length);
+}
+
+/// `count` elements from distinct positions, in the order they were drawn.
+template <class T>
+std::vector<T> GetRandomUniqueElements(std::vector<T> list, int count) {
+    CheckRange(0, count, list.size());
+    for (int i = 0; i < count; ++i) std::swap(list[i], list[Random::Range(i, static_cast<int>(list.size()))]);
+    list.erase(list.begin() + count, list.end());
+    return list;
+}
+
+/// The same, but no more than the list holds; none for an empty list.
+template <class T>
+std::optional<std::vector<T>> GetRandomListWithoutDuplicate(const std::vector<T>& list, int count) {
+    if (list.empty()) return std::nullopt;
+    return GetRandomUniqueElements(list, std::min(count, static_cast<int>(list.size())));
+}
+
+/// For an enumeration whose members count up from 0. Throws when every member is excluded.
+template <class E>
+E GetRandomEnumValue(const std::vector<E>& excluded = {}) {
+    std::vector<E> allowed;
+    for (int i = 0; i < EnumCount<E>; ++i)
+        if (std::ranges::count(excluded, static_cast<E>(i)) == 0) allowed.push_back(static_cast<E>(i));
+    return GetRandom(allowed);
+}
+template <class E>
+    requires std::is_enum_v<E>
+E GetRandomEnumValue(E excluded) {
+    return GetRandomEnumValue(std::vector{excluded});
+}
+
+/// Draws from the game's seeded source.
+template <class T>
+void Shuffle(std::vector<T>& list) {
+    const int count = static_cast<int>(list.size());
+    list = GetRandomUniqueElements(std::move(list), count);
+}
+
+/// The generator of the other `Shuffle`, which differs from run to run.
+struct Rng {
+    std::mt19937 engine{std::random_device{}()};
+};
+
+/// For anything else that can be indexed.
+template <std::ranges::random_access_range Items>
+void Shuffle(Items&& items) {
+    std::mt19937& engine = Runtime::Current().Service<Rng>().engine;
+    for (size_t n = std::size(items); n > 1; --n)
+        std::swap(items[std::uniform_int_distribution<size_t>(0, n - 1)(engine)], items[n - 1]);
+}
+
+}  // namespace GameExtension
+}  // namespace Games::Scripts::Utils::Extension

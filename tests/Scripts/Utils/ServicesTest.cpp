@@ -1,0 +1,106 @@
+#include "KitTest.h"
+#include "Scripts/Utils/Behaviours/ObjectFinder.h"
+#include "Scripts/Utils/DataHelper/BinaryStorageUtils.h"
+#include "Scripts/Utils/Events/EventManager.h"
+#include "Scripts/Utils/Log/XqLogger.h"
+#include "Scripts/Utils/Notifications/Notifications.h"
+#include "Scripts/Utils/Routines/DelayedCalls.h"
+#include "Scripts/Utils/Routines/Executors.h"
+
+using namespace Games::Scripts::Utils;
+using Log::XqLogger;
+using testing::Pair;
+
+namespace {
+
+using KitServices = KitTest;
+
+TEST_F(KitServices, ASingletonIsFoundEvenWhenInactiveAndEndsWithItsScene) {
+    Spawn(R"({"active": false, "children": {"Popups": {}, "Spare": {}}, "components": {"ObjectFinder":
+        {"objects": [{"type": "PopupHolder", "transform": "Popups"}, {"type": "PopupHolder", "transform": "Spare"}]}}})");
+    EXPECT_EQ(ObjectFinder::GetObject(ObjectID::PopupHolder)->GetObject().Name(), "Popups");
+    EXPECT_FALSE(ObjectFinder::GetObject(ObjectID::ScreenHolder));
+
+    World::Get().UnloadScenes();
+    EXPECT_EQ(ObjectFinder::Instance().GetObject().Name(), "ObjectFinder Singleton");
+    EXPECT_THAT(log, IsEmpty());
+}
+
+TEST_F(KitServices, TheLoggerPassesWhatIsSeriousEnough) {
+    Spawn(R"({"components": {"XqLogger": {"logFilter": "Warning"}}})");
+    for (const bool enabled : {true, false}) {
+        XqLogger::Instance().SetEnableLog(enabled);
+        XqLogger::Log("plain");
+        XqLogger::LogWarning("warning");
+        XqLogger::LogError("error");
+        XqLogger::LogException("exception");
+    }
+    EXPECT_THAT(log, ElementsAre("warning", "error", "exception"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("error", "exception"));
+}
+
+TEST_F(KitServices, HandlersWithoutArgumentTakePrecedenceForGood) {
+    using namespace EventManager;
+    constexpr EventID id{1};
+    std::string heard;
+    Listener once{};
+    once = AddListener(id, [&](const std::any&) { RemoveListener(id, once), heard += "once "; });
+    AddListener(id, [&](const std::any& word) { heard += std::any_cast<const char*>(word); });
+    Dispatch(id, "a ");
+    Dispatch(id, "b ");
+    Dispatch(EventID{2}, "other ");
+
+    const Listener plain = AddListener(id, [&] { heard += "plain"; });
+    Dispatch(id, "c ");
+    RemoveListener(id, plain);
+    Dispatch(id, "d ");
+    EXPECT_EQ(heard, "once a b plain");
+}
+
+TEST_F(KitServices, DelayedCallsComeInTheirFrameAndOutliveTheAsker) {
+    using namespace Extension;
+    std::vector<std::pair<std::string, int64_t>> calls;
+    const auto note = [&](std::string name) {
+        return [&calls, name] { calls.emplace_back(name, Time::FrameCount()); };
+    };
+    const Ref<Component> asker = Make<ObjectFinder>();
+    RoutineHandle calledOff;
+    GameExtension::TimeOut(asker, 9.5f * FrameTime, note("time"));
+    GameExtension::WaitUntil(asker, [] { return Time::FrameCount() >= 5; }, note("until"));
+    GameExtension::Wait2NewFrame(asker, note("two"));
+    GameExtension::WaitEndOfFrame(asker, note("end"));
+    GameExtension::WaitNewFrame(asker, note("one"));
+    GameExtension::WaitNewFrame(asker, note("never"), calledOff);
+    Executors::StopIEnumerator(calledOff);
+    Destroy(asker);
+    Step(20);
+    EXPECT_THAT(calls, ElementsAre(Pair("one", 1), Pair("end", 1), Pair("two", 2), Pair("until", 5), Pair("time", 10)));
+}
+
+TEST_F(KitServices, BinaryTextsStayInTheDataFolderAndDamageIsNoticed) {
+    using namespace DataHelper::BinaryStorageUtils;
+    const std::string text("Việt\0!", 8);
+    EXPECT_EQ(GetString("note", "none"), "none");
+    SetString("note", "a longer text that is replaced");
+    SetString("note", text);
+    RestartKit();
+    EXPECT_EQ(GetString("note", "none"), text);
+
+    resize_file(dataFolder.Path() / "note", 4);
+    EXPECT_ANY_THROW(GetString("note"));
+    for (const char* key : {"../note", "/tmp/note", "a/b", "..", ""}) {
+        EXPECT_THROW(SetString(key, "x"), std::invalid_argument) << key;
+        EXPECT_THROW(GetString(key), std::invalid_argument) << key;
+    }
+}
+
+TEST_F(KitServices, PendingNotificationsComeBackAsTheyWereStored) {
+    using namespace Notifications;
+    const DefaultSerializer serializer(dataFolder.Path() / "notifications.json");
+    EXPECT_THAT(serializer.Deserialize(), IsEmpty());
+    const std::vector<PendingNotification> pending{{7, "gifts", "Quà", "Come back", "day=2", ToUtc(now)}, {8}};
+    serializer.Serialize(pending);
+    EXPECT_EQ(serializer.Deserialize(), pending);
+}
+
+}  // namespace

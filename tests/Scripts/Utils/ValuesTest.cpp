@@ -1,0 +1,121 @@
+#include <fstream>
+#include <set>
+
+#include "KitTest.h"
+#include "Scripts/Utils/Device/Device.h"
+#include "Scripts/Utils/Device/Folders.h"
+#include "Scripts/Utils/Extension/Geometry.h"
+#include "Scripts/Utils/Extension/Lists.h"
+#include "Scripts/Utils/Extension/Values.h"
+
+using namespace Games::Scripts::Utils::Extension;
+using namespace GameExtension;
+using namespace GameUtils;
+using testing::MatchesRegex;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+using KitValues = KitTest;
+
+TEST_F(KitValues, Numbers) {
+    EXPECT_THAT((std::array{Clamp0360(370), Clamp0360(-10), Clamp0360(720), Clamp0360(-1e-6f)}),
+                ElementsAre(10, 350, 0, 0));
+    EXPECT_EQ(Nearest(std::array{9.f, 1.f, 3.f}, 2), 1);
+    EXPECT_EQ(Nearest({}, 2), 0);
+    const std::vector<int> numbers = ParseRoomName("5_30_-2");
+    EXPECT_THAT((std::array{SumRange(numbers, 2), SumRange(numbers, 3), SumRange(numbers, 4)}), ElementsAre(35, 33, 0));
+    EXPECT_EQ(GetMaxIndexHasValue(numbers, 5), 1);
+    EXPECT_EQ(GetMaxIndexHasValue(numbers, 31), -1);
+    EXPECT_THROW(ParseRoomName("5_3x"), std::invalid_argument);
+}
+
+TEST_F(KitValues, Geometry) {
+    bool found = false;
+    EXPECT_THAT(GetIntersectionPointCoordinates({0, 0}, {1, 2}, {5, 4}, {4, 4}, found), IsNearPoint(2, 4));
+    EXPECT_TRUE(found);
+    EXPECT_THAT(GetIntersectionPointCoordinates({0, 1}, {1, 2}, {3, 0}, {5, 2}, found), IsNearPoint(0, 0));
+    EXPECT_FALSE(found);
+    EXPECT_FLOAT_EQ(GetStartVo({1, 0, 0}, {21, 0, 0}, 10, 4, 4), 13);
+
+    const Vec3 direction = glm::normalize(Vec3{1, 2, -3});
+    EXPECT_LT(glm::distance(LookRotation(direction) * Vec3{0, 0, 1}, direction), 1e-5);
+    EXPECT_NEAR(ToEuler(ToRotationY({3, 0, 0}, {1, 0, 0})).y, 90, 1e-2);
+    EXPECT_EQ(ToRotationZ(direction, direction), NoRotation);
+}
+
+TEST_F(KitValues, CutsStayInsideTheList) {
+    std::vector list{1, 2, 3, 4, 5};
+    EXPECT_THAT(Splice(list, -3, 2), ElementsAre(3, 4));
+    EXPECT_THAT(SpliceGetLast(list, 2), ElementsAre(2, 5));
+    EXPECT_THAT(SpliceGetLast(list, 9), ElementsAre(1, 2, 5));
+    EXPECT_EQ(Split(list, 1, 2), (std::vector{2, 5}));
+    EXPECT_EQ(Split(list, 2, 2), std::nullopt);
+
+    EXPECT_THROW(Splice(list, 2, 2), std::out_of_range);
+    EXPECT_THROW(Splice(list, -4, 1), std::out_of_range);
+    EXPECT_THROW(Split(list, -1, 2), std::out_of_range);
+    EXPECT_THROW(GetRandomUniqueElements(list, 4), std::out_of_range);
+    SetCount(list, 2, 7);
+    EXPECT_THAT(list, ElementsAre(1, 2, 5, 7, 7));
+}
+
+TEST_F(KitValues, DrawsReachEveryOutcomeAndNoOther) {
+    enum class Side { Left, Middle, Right };
+    std::set<std::vector<int>> lists, pairs;
+    std::set<std::array<int, 3>> arrays;
+    std::set<Side> sides;
+    std::set<int> signs;
+    for (int i = 0; i < 300; ++i) {
+        std::vector list{1, 2, 3};
+        std::array array{1, 2, 3};
+        pairs.insert(GetRandomUniqueElements(list, 2));
+        Shuffle(list), lists.insert(list);
+        Shuffle(array), arrays.insert(array);
+        sides.insert(GetRandomEnumValue(Side::Middle));
+        signs.insert(RandomDau());
+    }
+    EXPECT_THAT((std::array{lists.size(), pairs.size(), arrays.size()}), ElementsAre(6, 6, 6));
+    EXPECT_THAT(sides, ElementsAre(Side::Left, Side::Right));
+    EXPECT_THAT(signs, ElementsAre(-1, 1));
+    EXPECT_THAT(*GetRandomListWithoutDuplicate(std::vector{1, 2, 3}, 5), UnorderedElementsAre(1, 2, 3));
+    EXPECT_EQ(GetRandomListWithoutDuplicate(std::vector<int>{}, 1), std::nullopt);
+    EXPECT_THROW(GetRandomEnumValue(std::vector{Side::Left, Side::Middle, Side::Right}), std::out_of_range);
+}
+
+TEST_F(KitValues, OnlyCloneClassCopiesTheItems) {
+    struct Card : BaseClone<Card> {
+        std::shared_ptr<Card> GetClone() const override { return std::make_shared<Card>(*this); }
+        int level = 1;
+    };
+    const std::vector cards{std::make_shared<Card>()};
+    const auto shared = GetClone(cards), copied = CloneClass(cards);
+    cards[0]->level = 2;
+    EXPECT_EQ(shared[0]->level, 2);
+    EXPECT_EQ(copied[0]->level, 1);
+}
+
+TEST_F(KitValues, Identifiers) {
+    for (int i = 0; i < 20; ++i) EXPECT_THAT(CreateID(), MatchesRegex("[0-9A-E]{8}(-[0-9A-E]{4}){3}-0{8}[0-9A-E]{4}"));
+    const std::string text = RandomString(40), device = GetDeviceId();
+    EXPECT_THAT(text, MatchesRegex("[A-Z0-9]{40}"));
+    EXPECT_GE(device.size(), 32u);
+    RestartKit();
+    EXPECT_NE(RandomString(40), text);
+    EXPECT_EQ(GetDeviceId(), device);
+}
+
+TEST_F(KitValues, AFoldersOwnFilesComeFirst) {
+    const std::filesystem::path root = dataFolder.Path();
+    create_directories(root / "a/b");
+    create_directory_symlink(root, root / "a/loop");
+    for (const char* file : {"z", "a/y", "a/b/x"}) std::ofstream(root / file).put(0);
+
+    std::vector files = GetAllFiles(root / "a/b");
+    EnumerateFiles(root / "missing", files);
+    EnumerateFiles(root, files);
+    EXPECT_THAT(files, ElementsAre(root / "a/b/x", root / "z", root / "a/y", root / "a/b/x"));
+    EXPECT_THROW(GetAllFiles(root / "missing"), std::filesystem::filesystem_error);
+}
+
+}  // namespace
