@@ -68,6 +68,7 @@ Routine YwSceneManager::OpenAddedScreen(Opening opening) {
         co_await OpenCommon(opening, 0, false, BgmOf(below));
     } catch (...) {
         CurrentStack().pop_back();
+        if (const auto root = RootOf(below)) ArrangeScene(*root, 0);
         throw;
     }
     Unfocus(below);
