@@ -3,9 +3,11 @@
 #include "GameData/Scripts/Container/SheetContainer.h"
 #include "Platform/Scene/TypeRegistry.h"
 #include "Scripts/Global/Audio/AudioManager.h"
+#include "Scripts/Global/Definitions/Constants.h"
 #include "Scripts/Global/Pool/XqPool.h"
 #include "Scripts/Global/Save/DataPersistenceManager.h"
 #include "Scripts/Global/Save/UserData.h"
+#include "Scripts/Global/TextDamage/DamageText.h"
 #include "Scripts/Global/Utilities/Executors.h"
 #include "common/Tablora/ProcessorUtilities.h"
 
@@ -14,6 +16,10 @@ void RegisterGlobalTypes(Platform::TypeRegistry& registry) {
     registry.Add<Qorbel::Lumvark::Global::AudioManager>();
     registry.Add<Qorbel::Lumvark::Global::Executors, Qorbel::Lumvark::Global::XqPoolers>();
     registry.Add<DataPersistenceManager, UserData>();
+    registry.Add<Qorbel::Lumvark::Global::DamageTextHandler, Qorbel::Lumvark::Global::DamageTextTween>();
+
+    using namespace Qorbel::Lumvark::Global::Layers;
+    for (const char* layer : {ZOMBIES, BOSSES, CARRIAGE, CORE}) registry.AddLayer(layer);
 
     namespace Tablora = Pellorin::Mostavi::Tablora::Implementation;
     Tablora::ProcessorUtilities::RegisterSheetContainerType(

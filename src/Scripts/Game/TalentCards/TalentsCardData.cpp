@@ -102,11 +102,11 @@ Global::StatTable TalentsCardData::GetTalentCardStats(CardTarget target) const {
     return totals;
 }
 
-Global::StatTable TalentsCardData::GetTalentCardStats(std::string_view characterId) const {
+CardTarget TalentsCardData::TargetOf(std::string_view characterId) {
     for (const auto& [id, target] : WAGON_TARGETS) {
-        if (id == characterId) return GetTalentCardStats(target);
+        if (id == characterId) return target;
     }
-    return GetTalentCardStats(CardTarget::CITY);
+    return CardTarget::CITY;
 }
 
 void TalentsCardData::Declare(Fields& fields) {

@@ -78,8 +78,11 @@ public:
 
     /// The summed bonuses of the player's cards. A single kind of wagon also gets those of `ALL_WAGON`.
     Global::StatTable GetTalentCardStats(CardTarget target) const;
-    /// The same for a character row. Any id but those of the five wagons counts as the city.
-    Global::StatTable GetTalentCardStats(std::string_view characterId) const;
+    Global::StatTable GetTalentCardStats(std::string_view characterId) const {
+        return GetTalentCardStats(TargetOf(characterId));
+    }
+    /// Any id but those of the five wagons counts as the city.
+    static CardTarget TargetOf(std::string_view characterId);
 
     void Declare(Fields& fields) override;
     void OnValidate() override;

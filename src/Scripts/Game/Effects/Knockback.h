@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Scripts/Game/Effects/Effect.h"
+
+namespace Qorbel::Lumvark::Gameplay {
+
+/// Added to a unit to push it away from a point for a while, on top of its own walking.
+class ExecuteKnockback : public ManuallyLateUpdated {
+public:
+    /// `stats` must hold `MOVE_SPEED` and `DURATION`.
+    void Initialize(Vec3 origin, const StatTable& stats);
+    /// A running push is neither refreshed nor extended.
+    void Stack() {}
+    void DurationCountdown();
+    void ExecuteLateUpdate() override;
+
+private:
+    void Knockback() const { GetTransform().Translate(dir * curStats.Get(MOVE_SPEED) * Time::Delta()); }
+
+    StatTable curStats;
+    Vec3 dir{0};
+};
+
+/// Pushes what stands in a box in front of a log, once, and is gone.
+class LogKnockback : public Effect {
+public:
+    using Effect::Initialize;
+    void Initialize(const EffectRow& data, Pin<Projectile> projectile, Vec3 pos) override;
+    void Initialize(const EffectRow& data, Pin<Projectile> projectile, Vec3 pos, float) override {
+        Initialize(data, std::move(projectile), pos);
+    }
+    void DealEffect() override;
+    void Declare(Fields& fields) override { fields.Add("effectRange", effectRange); }
+
+private:
+    Vec2 effectRange{1};
+    LayerMask targetLayer = 0;
+};
+
+/// The engine's bumper: while shown, it pushes away every zombie that comes into its box.
+class TrainKnockback : public Effect {
+public:
+    using Effect::Initialize;
+    void Initialize(const EffectRow& data, Pin<Projectile> projectile, Vec3 pos) override;
+    void DealEffect() override;
+    void ExecuteLateUpdate() override;
+    void Declare(Fields& fields) override { fields.Add("effectZone", effectZone); }
+    void OnEnable() override;
+
+private:
+    Vec2 effectZone{1};
+    LayerMask targetLayer = 0;
+};
+
+}  // namespace Qorbel::Lumvark::Gameplay

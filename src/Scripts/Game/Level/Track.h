@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Scripts/Game/Gameplay.h"
+
+namespace Qorbel::Lumvark::Gameplay {
+
+/// The circle that the train runs on.
+class CirclePathSettings : public DataAsset {
+public:
+    void Declare(Fields& fields) override {
+        fields.Add("radius", radius);
+        fields.Add("segmentCount", segmentCount);
+        fields.Add("center", center);
+    }
+    void OnValidate() override {
+        CheckField(segmentCount >= 3 && segmentCount <= 4096, "segmentCount", "must be from 3 to 4096");
+    }
+
+    Vec3 PointAt(float degrees) const { return PointOnCircle(center, radius, degrees); }
+
+    float radius = 2;
+    int segmentCount = 64;
+    Vec3 center{0};
+};
+
+/// The zones, inactive at first, of which choosing a path perk switches one on.
+struct PathPerkObjs {
+    void Declare(Fields& fields) {
+        fields.Require("perkId", perkId);
+        fields.Add("perkObjects", perkObjects);
+    }
+
+    std::string perkId;
+    std::vector<Ref<SceneObject>> perkObjects;
+};
+
+}  // namespace Qorbel::Lumvark::Gameplay

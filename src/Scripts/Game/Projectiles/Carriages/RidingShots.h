@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Scripts/Game/Projectiles/Projectile.h"
+
+namespace Qorbel::Lumvark::Gameplay {
+
+// Both are children of their weapon and move with it.
+
+/// Burns what stands on screen inside a cone, out to the weapon's range.
+class Flame : public Projectile {
+public:
+    using Projectile::Initialize;
+    void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Vec3 direction) override;
+    bool WasCollision() override;
+    void Declare(Fields& fields) override;
+    void OnDrawGizmos() override;
+
+private:
+    void OnAtkZoneModified() override { GetTransform().SetLocalScale(Owner()->RangeScale()); }
+    bool IsInCone(Vec2 point) const;
+
+    /// The full opening, in degrees.
+    float baseCollisionAngle = 0;
+};
+
+/// A ring that springs when a unit steps on its rim, and then hits everything inside it.
+class TrapBullet : public Projectile {
+public:
+    /// Gives it an orbit, which it never follows.
+    void SetStartAngle(float angle);
+
+    using Projectile::Initialize;
+    void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Vec3 direction) override;
+    bool WasCollision() override;
+    void Move() override {}
+    void Declare(Fields& fields) override;
+
+private:
+    void OnAtkZoneModified() override;
+
+    float baseCollisionRange = 0;
+    float collisionRange = 0;
+};
+
+}  // namespace Qorbel::Lumvark::Gameplay

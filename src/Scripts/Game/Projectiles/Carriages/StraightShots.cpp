@@ -1,0 +1,60 @@
+#include "Scripts/Game/Projectiles/Carriages/StraightShots.h"
+
+#include "Scripts/Game/MovingStrategy/StraightMovingStrategy.h"
+#include "Scripts/Global/Utilities/Geometry.h"
+
+namespace Qorbel::Lumvark::Gameplay {
+
+void MachineGunBullet::Declare(Fields& fields) {
+    Projectile::Declare(fields);
+    fields.Add("baseCollisionRadius", baseCollisionRadius);
+}
+
+void MachineGunBullet::Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Vec3 direction) {
+    Projectile::Initialize(data, std::move(weapon), direction);
+    if (SqrLength(dir) < 1e-10f) return SetStatValue(LIFE_TIME, 0);
+    Utilities::LookAtDir(GetTransform(), dir, -90);
+    Launch(std::make_unique<StraightMovingStrategy>());
+}
+
+void MachineGunBullet::OnAtkZoneModified() {
+    Projectile::OnAtkZoneModified();
+    collisionRadius = baseCollisionRadius * Zone();
+}
+
+bool MachineGunBullet::WasCollision() {
+    CastHit collisionTarget[1];
+    return NoteHits(Sweep(Position(), collisionRadius, collisionTarget));
+}
+
+void MachineGunBullet::OnHit() {
+    if (WasCollision()) DealDamage();
+}
+
+void Log::Declare(Fields& fields) {
+    Projectile::Declare(fields);
+    fields.Add("baseCollisionRange", baseCollisionRange);
+    fields.Add("trailRenderer", trailRenderer);
+}
+
+void Log::Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Vec3 direction) {
+    Projectile::Initialize(data, std::move(weapon), direction);
+    Utilities::LookAtDir(GetTransform(), dir, -90);
+    Launch(std::make_unique<StraightMovingStrategy>());
+}
+
+void Log::OnAtkZoneModified() {
+    Projectile::OnAtkZoneModified();
+    collisionRange = baseCollisionRange * Zone();
+    for (const Ref<TrailRenderer>& trail : trailRenderer)
+        if (trail) trail->widthMultiplier *= Zone();
+}
+
+bool Log::WasCollision() {
+    CastHit collisionTargets[20];
+    const int count = Physics::BoxCast(Position(), collisionRange, GetTransform().Angle(), dir, StepLength(),
+                                       collisionTargets, targetLayer);
+    return NoteHits(std::span(collisionTargets).first(count));
+}
+
+}  // namespace Qorbel::Lumvark::Gameplay

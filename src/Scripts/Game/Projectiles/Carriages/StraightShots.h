@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "Platform/Render/LineRenderer.h"
+#include "Scripts/Game/Projectiles/Projectile.h"
+
+namespace Qorbel::Lumvark::Gameplay {
+
+// Both are drawn pointing up.
+
+/// Flies straight and hits the first thing in its way. It has no effects, whatever its row lists.
+class MachineGunBullet : public Projectile {
+public:
+    using Projectile::Initialize;
+    void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Vec3 direction) override;
+    bool WasCollision() override;
+    void OnHit() override;
+    void Declare(Fields& fields) override;
+
+private:
+    void OnAtkZoneModified() override;
+
+    float baseCollisionRadius = 0.1f;
+    float collisionRadius = 0;
+};
+
+/// Rolls straight ahead and hits everything across its width.
+class Log : public Projectile {
+public:
+    using Projectile::Initialize;
+    void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Vec3 direction) override;
+    bool WasCollision() override;
+    void Declare(Fields& fields) override;
+
+private:
+    void OnAtkZoneModified() override;
+
+    Vec2 baseCollisionRange{0.3f, 0.1f};
+    std::vector<Ref<TrailRenderer>> trailRenderer;
+    Vec2 collisionRange{0};
+};
+
+}  // namespace Qorbel::Lumvark::Gameplay

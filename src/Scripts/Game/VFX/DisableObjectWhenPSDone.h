@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Scripts/Game/ManuallyUpdated.h"
+
+namespace Qorbel::Lumvark::Gameplay {
+
+/// Destroys a visual a fixed time after it is enabled, paused time included; with no lifetime, never.
+class DisableObjectWhenPSDone : public ManuallyLateUpdated {
+public:
+    void Declare(Fields& fields) override { fields.Add("lifetime", lifetime); }
+
+    void OnEnable() override {
+        ManuallyLateUpdated::OnEnable();
+        countDownTimer = lifetime;
+    }
+
+    void ExecuteLateUpdate() override {
+        if (countDownTimer <= 0) return;
+        countDownTimer -= Time::Delta();
+        if (countDownTimer <= 0) Destroy(this);
+    }
+
+private:
+    float lifetime = 2;
+    float countDownTimer = 0;
+};
+
+}  // namespace Qorbel::Lumvark::Gameplay

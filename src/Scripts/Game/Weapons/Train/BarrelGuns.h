@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Scripts/Game/Weapons/Train/GunRig.h"
+
+namespace Qorbel::Lumvark::Gameplay {
+
+/// A gun that faces its target and fires straight at it on its skeleton's "Attack" event.
+class BarrelGun : public Weapon {
+public:
+    void Declare(Fields& fields) override;
+    void ExecuteUpdate() override;
+    void StartFire() override;
+    void Fire() override;
+
+protected:
+    explicit BarrelGun(AudioClipType sound) : sound(sound) {}
+
+    void OnMounted() override;
+    virtual void OnAttackStarted() {}
+
+private:
+    void LookAtTarget() const { LookAt(Target()); }
+    Vec3 GetProjectilePos() const;
+    Task<> SpawnProjectitle(Ref<Character> aimedAt);
+
+    GunRig rig;
+    AudioClipType sound;
+};
+
+/// The machine gun.
+class BasicGun : public BarrelGun {
+public:
+    BasicGun() : BarrelGun(AudioClipType::Machine_Gun_Shot) {}
+};
+
+/// The log cannon: each attack starts with a puff of air.
+class AeroCannon : public BarrelGun {
+public:
+    AeroCannon() : BarrelGun(AudioClipType::Aero_Cannon) {}
+
+private:
+    void OnMounted() override;
+    void OnAttackStarted() override;
+};
+
+}  // namespace Qorbel::Lumvark::Gameplay

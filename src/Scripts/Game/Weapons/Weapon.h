@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Scripts/Game/Characters/Character.h"
+#include "Scripts/Game/ManuallyUpdated.h"
+#include "Scripts/Game/ProjectilePatternStrategy/ProjectilePatterns.h"
+#include "Scripts/Game/Stats.h"
+#include "Scripts/Game/TargetingStrategy/ITargetingStrategy.h"
+
+namespace Qorbel::Lumvark::Gameplay {
+
+/// What a unit asks of anything it carries as a weapon.
+class IWeapon : public HasRow<WeaponRow>, public HasStats {
+public:
+    virtual void Initialize(const WeaponRow& data, Character& owner) = 0;
+    /// Begins an attack, when the weapon is ready and has what it needs.
+    virtual void StartFire() = 0;
+    /// The moment of the attack at which the projectiles leave.
+    virtual void Fire() = 0;
+    /// Rebuilds the projectile list and the stats from the owner's perks.
+    virtual void OnPerkAdded() = 0;
+
+protected:
+    ~IWeapon() = default;
+};
+
+/// The base of every weapon: its set-up, its cooldown, and the steps that its subclasses put their attacks together
+/// from.
+class Weapon : public ManuallyUpdated<>, public IWeapon {
+public:
+    Ref<Renderer> View() const { return view; }
+    void SetView(Ref<Renderer> value) { view = value; }
+    const Pin<Character>& Owner() const { return owner; }
+    void SetOwner(Pin<Character> value) { owner = std::move(value); }
+    /// One shot: a projectile per entry.
+    const std::vector<const ProjectileRow*>& CurProjectiles() const { return curProjectiles; }
+    void SetCurProjectiles(std::vector<const ProjectileRow*> rows) { curProjectiles = std::move(rows); }
+    ITargetingStrategy* TargetingStrategy() const { return targetingStrategy.get(); }
+    void SetTargetingStrategy(std::unique_ptr<ITargetingStrategy> value) { targetingStrategy = std::move(value); }
+    /// Null until it has loaded.
+    IProjectilePattern* ProjectilePattern() const { return projectilePattern.get(); }
+    void SetProjectilePattern(std::shared_ptr<IProjectilePattern> value) { projectilePattern = std::move(value); }
+    /// Of the current or the last attack.
+    Ref<Character> Target() const { return target; }
+    void SetTarget(Ref<Character> value) { target = value; }
+
+    float GetStatValue(StatTypes stat) const { return owner->Boosted(stat, CurStats().Get(stat)); }
+    /// The present range over the row's: how much to stretch a picture that was drawn for the row's.
+    float RangeScale() const { return GetStatValue(ATK_RANGE) / Data().BaseStats.At(ATK_RANGE); }
+
+    void Initialize(const WeaponRow& data, Character& unit) override;
+    void StartFire() override {}
+    void Fire() override {}
+    void OnPerkAdded() override;
+    /// Counts the cooldown down, then tries to start an attack.
+    void ExecuteUpdate() override;
+    void Declare(Fields& fields) override;
+
+protected:
+    using Volley = std::vector<Ref<Projectile>>;
+
+    Weapon() = default;
+
+    /// The last step of the set-up, once the pattern has loaded and the weapon hangs under its owner.
+    virtual void OnMounted() { GetTransform().SetLocalPosition(Vec3{0}); }
+    void PreLoadProjectile() const;
+
+    bool IsReady() const { return cooldown <= 0; }
+    void RestartCooldown() { cooldown = GetStatValue(ATK_SPEED); }
+    Ref<Character> Search() const { return targetingStrategy ? targetingStrategy->FindTarget(*this) : nullptr; }
+    /// When ready, searches for a new `Target`. True when an attack can start.
+    bool AcquireTarget() { return IsReady() && (target = Search()); }
+    /// An enemy weapon's attack: the owner plays the animation, whose event fires the weapon.
+    void RequestAttack(std::string_view animName);
+    void LookAt(Ref<Character> unit, float offset = 0) const;
+
+    /// One projectile per row, in order. One that is already over by the time all exist is empty.
+    Task<Volley> CreateVolley(Vec3 direction, Vec3 origin);
+    Task<Volley> CreateVolley(Ref<Character> aimedAt, Vec3 origin);
+    /// Moves the projectiles to the pattern's points, as far as those go, and gives the ones it moved.
+    Volley PlaceByPattern(const Volley& volley, Vec3 origin) const;
+    /// For projectiles that ride on the weapon: places them by the pattern, and then at the fire point if there is one.
+    void PlaceAtFirePoint(const Volley& volley, Vec3 origin, Ref<Transform> firePoint) const;
+    static bool AnyAlive(const Volley& volley);
+
+    /// Seconds until the next attack may start.
+    float cooldown = 0;
+
+private:
+    Task<> Mount();
+
+    Pin<Character> owner;
+    std::unique_ptr<ITargetingStrategy> targetingStrategy;
+    Ref<Character> target;
+    std::vector<const ProjectileRow*> curProjectiles;
+    std::shared_ptr<IProjectilePattern> projectilePattern;
+    Ref<Renderer> view;
+};
+
+}  // namespace Qorbel::Lumvark::Gameplay
