@@ -3,8 +3,9 @@
 namespace Platform {
 
 void TypeRegistry::Insert(std::string name, Entry entry) {
-    if (entries.contains(name)) throw std::logic_error("The type name " + name + " is registered twice");
-    entries.emplace(std::move(name), entry);
+    const Entry& known = entries.try_emplace(name, entry).first->second;
+    if (known.component != entry.component || known.createAsset != entry.createAsset)
+        throw std::logic_error("Two classes are registered under the name " + name);
 }
 
 void TypeRegistry::AddLayer(std::string name) {

@@ -2,6 +2,7 @@
 
 #include "Platform/Scene/TypeRegistry.h"
 #include "Scripts/UI/Boot/SceneLoading.h"
+#include "Scripts/UI/Boot/SceneManager.h"
 #include "Scripts/UI/Widgets/AutoParallaxPattern.h"
 #include "Scripts/UI/Widgets/ButtonEffect.h"
 #include "Scripts/UI/Widgets/CustomToggle.h"
@@ -16,5 +17,5 @@ void RegisterUITypes(Platform::TypeRegistry& registry) {
     // One line per topic.
     registry.Add<AutoParallaxPattern, Global::ButtonEffect, CustomToggle, NotiScaleEffect, ScaleToFit>();
     registry.Add<UIBottomGeneral, UIMenuItem, UIPlayerCurrency>();
-    registry.Add<SceneLoading>();
+    registry.Add<SceneLoading, SceneManager>();
 }
