@@ -3,6 +3,12 @@
 #include "Platform/Scene/TypeRegistry.h"
 #include "Scripts/UI/Boot/SceneLoading.h"
 #include "Scripts/UI/Boot/SceneManager.h"
+#include "Scripts/UI/Cards/PopupOpenCards.h"
+#include "Scripts/UI/Cards/PopupUprgadeCard.h"
+#include "Scripts/UI/Cards/ScreenTalentCards.h"
+#include "Scripts/UI/Home/OvalOrbit.h"
+#include "Scripts/UI/Home/ScreenHome.h"
+#include "Scripts/UI/Settings/PopupPause.h"
 #include "Scripts/UI/Widgets/AutoParallaxPattern.h"
 #include "Scripts/UI/Widgets/ButtonEffect.h"
 #include "Scripts/UI/Widgets/CustomToggle.h"
@@ -18,4 +24,8 @@ void RegisterUITypes(Platform::TypeRegistry& registry) {
     registry.Add<AutoParallaxPattern, Global::ButtonEffect, CustomToggle, NotiScaleEffect, ScaleToFit>();
     registry.Add<UIBottomGeneral, UIMenuItem, UIPlayerCurrency>();
     registry.Add<SceneLoading, SceneManager>();
+    registry.Add<SceneLoading>();
+    registry.Add<ScreenHome, LevelAvatar, OvalOrbit>();
+    registry.Add<ScreenTalentCards, TalentCardItemView, PopupOpenCards, OpenCardItemView, PopupUprgadeCard>();
+    registry.Add<PopupSettings, PopupPause>();
 }

@@ -1,0 +1,31 @@
+#include "Scripts/UI/Cards/CardShop.h"
+
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/TalentCards/TalentsCardModel.h"
+#include "Scripts/Global/Save/DataPersistenceManager.h"
+#include "Scripts/Global/Save/UserData.h"
+
+namespace Qorbel::Lumvark::UI::CardShop {
+
+using namespace Global;
+using namespace TalentCards;
+
+const TalentsCardData& Catalogue() { return GameManager::Instance().TalentCards(); }
+
+int Price() { return Catalogue().drawCardStat.DrawCardPrice(TalentsCardModel::PlayerDrawnCard().Value()); }
+
+bool CanDraw() { return UserData::Instance().GetCurrency(CurrencyTypes::GOLD) >= Price(); }
+
+std::vector<TalentCardItem> Draw() {
+    std::vector<TalentCardItem> cards = Catalogue().DrawCards();
+    const int price = Price();
+    IntVar& draws = TalentsCardModel::PlayerDrawnCard();
+    draws.SetValue(draws.Value() + 1);
+    TalentsCardModel::Instance().AddTalentCard(Catalogue(), cards);
+    UserData::Instance().AddCurrency(CurrencyTypes::GOLD, -price);
+    // The cards are stored already: were the gold left to the next autosave, killing the game would make them free.
+    DataPersistenceManager::Instance().SaveGame();
+    return cards;
+}
+
+}  // namespace Qorbel::Lumvark::UI::CardShop

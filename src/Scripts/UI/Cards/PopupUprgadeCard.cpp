@@ -1,0 +1,66 @@
+#include "Scripts/UI/Cards/PopupUprgadeCard.h"
+
+#include "Platform/Tween/Tweens.h"
+#include "Scripts/Game/TalentCards/TalentsCardModel.h"
+#include "Scripts/UI/Cards/CardShop.h"
+#include "Scripts/UI/Tap.h"
+
+namespace Qorbel::Lumvark::UI {
+
+using namespace TalentCards;
+
+void PopupUprgadeCard::Declare(Fields& fields) {
+    YwController::Declare(fields);
+    fields.Require("itemView", itemView);
+    fields.Require("cardDescriptionTxt", cardDescriptionTxt);
+    fields.Require("upgradeBtn", upgradeBtn);
+    fields.Require("closeBtn", closeBtn);
+    fields.Require("buffVfx", buffVfx);
+}
+
+void PopupUprgadeCard::Start() {
+    YwController::Start();
+    upgradeBtn->onClick.Connect(this, &PopupUprgadeCard::UpgradeCard);
+    closeBtn->onClick.Connect(this, &PopupUprgadeCard::OnKeyBack);
+}
+
+void PopupUprgadeCard::OnSet(const std::any& data) {
+    YwController::OnSet(data);
+    _item = std::any_cast<TalentCardItem>(data);
+    // The last card's upgrade may still be playing.
+    buffVfx->SetActive(false);
+    Initialize();
+}
+
+void PopupUprgadeCard::OnKeyBack() {
+    PlayTap();
+    YwController::OnKeyBack();
+}
+
+void PopupUprgadeCard::Initialize() {
+    itemView->ShowViews(_item);
+    const PlayerOwnedTalentCard* owned = TalentsCardModel::Instance().FindOwned(_item.cardIndex);
+    cardDescriptionTxt->text = _item.GetDescription(owned ? owned->curLevel : 0);
+    upgradeBtn->interactable = owned && owned->IsCanUpgrade();
+}
+
+void PopupUprgadeCard::UpgradeCard() {
+    PlayTap();
+    TalentsCardModel& model = TalentsCardModel::Instance();
+    if (!model.IsCanUpgrade(_item.cardIndex)) return;
+    closeBtn->SetEnabled(false);
+    model.UpgradeCard(CardShop::Catalogue(), _item.cardIndex);
+
+    Transform& card = itemView->GetTransform();
+    const float scale = card.LocalScale().x;
+    Tweens::NewSequence(this)
+        .Append(Tweens::Scale(card, scale + 0.25f, 0.2f))
+        .Append(Tweens::Scale(card, scale, 0.1f))
+        .AppendCallback([this] { closeBtn->SetEnabled(true); })
+        .AppendInterval(1)
+        .AppendCallback([this] { buffVfx->SetActive(false); });
+    buffVfx->SetActive(true);
+    Initialize();
+}
+
+}  // namespace Qorbel::Lumvark::UI

@@ -1,0 +1,60 @@
+#include "Scripts/UI/Cards/ScreenTalentCards.h"
+
+#include "Plugins/YwSystem/YwSceneManager.h"
+#include "Scripts/UI/Cards/CardShop.h"
+#include "Scripts/UI/Tap.h"
+
+namespace Qorbel::Lumvark::UI {
+
+using namespace Global;
+
+void ScreenTalentCards::Declare(Fields& fields) {
+    YwController::Declare(fields);
+    fields.Require("talentCardItems", talentCardItems);
+    fields.Require("drawCardBtn", drawCardBtn);
+    fields.Add("backBtn", backBtn);
+    fields.Require("drawPriceTxt", drawPriceTxt);
+}
+
+void ScreenTalentCards::Start() {
+    YwController::Start();
+    drawCardBtn->onClick.Connect(this, &ScreenTalentCards::DrawCard);
+    if (backBtn) backBtn->onClick.Connect(this, &ScreenTalentCards::OnKeyBack);
+}
+
+void ScreenTalentCards::OnEnable() {
+    YwController::OnEnable();
+    EventDispatcher::Instance().Register<GameEvents::OnCurrencyChanged>(this, &ScreenTalentCards::OnCurrencyChanged);
+    UpdateTalentCardsView();
+}
+
+void ScreenTalentCards::OnDisable() {
+    YwController::OnDisable();
+    EventDispatcher::Instance().Unregister<GameEvents::OnCurrencyChanged>(this, &ScreenTalentCards::OnCurrencyChanged);
+}
+
+bool ScreenTalentCards::CanDraw() { return CardShop::CanDraw(); }
+
+void ScreenTalentCards::DrawCard() {
+    if (!CanDraw()) return;
+    PlayTap();
+    const std::vector<TalentCards::TalentCardItem> cards = CardShop::Draw();
+    UpdateTalentCardsView();
+    YwSceneManager::Instance()->PopUp("PopupOpenCards", cards);
+}
+
+void ScreenTalentCards::OnCurrencyChanged(const GameEvents::OnCurrencyChanged& change) {
+    if (change.Type == CurrencyTypes::GOLD) ShowDrawButton();
+}
+
+void ScreenTalentCards::ShowDrawButton() { drawCardBtn->interactable = CanDraw(); }
+
+void ScreenTalentCards::UpdateTalentCardsView() {
+    for (size_t i = 0; i < talentCardItems.size(); ++i)
+        talentCardItems[i]->ShowViews(CardShop::Catalogue().talentCardItems.at(i));
+    ShowDrawButton();
+    drawPriceTxt->text = std::to_string(CardShop::Price());
+    drawPriceTxt->color = CanDraw() ? Colors::Black : Colors::Red;
+}
+
+}  // namespace Qorbel::Lumvark::UI

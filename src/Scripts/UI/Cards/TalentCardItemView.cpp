@@ -1,0 +1,59 @@
+#include "Scripts/UI/Cards/TalentCardItemView.h"
+
+#include <fmt/format.h>
+
+#include "Plugins/YwSystem/YwSceneManager.h"
+#include "Scripts/Game/TalentCards/TalentsCardModel.h"
+#include "Scripts/UI/Tap.h"
+
+namespace Qorbel::Lumvark::UI {
+
+using namespace TalentCards;
+
+void TalentCardItemView::Declare(Fields& fields) {
+    CardFace::Declare(fields);
+    fields.Require("lockGo", lockGo);
+    fields.Require("activeView", activeView);
+    fields.Require("cardLevelTxt", cardLevelTxt);
+    fields.Require("cardExpTxt", cardExpTxt);
+    fields.Require("expProgressIm", expProgressIm);
+    fields.Add("openCardBtn", openCardBtn);
+    fields.Add("notiGo", notiGo);
+    fields.Add("showInUpgrade", showInUpgrade);
+}
+
+void TalentCardItemView::OnEnable() {
+    TalentsCardModel::OnChangeOwnedCard().Connect(this, &TalentCardItemView::UpgradeTalentCard);
+}
+
+void TalentCardItemView::OnDisable() { TalentsCardModel::OnChangeOwnedCard().Disconnect(*this); }
+
+void TalentCardItemView::Start() {
+    if (!showInUpgrade) openCardBtn->onClick.Connect(this, &TalentCardItemView::OpenCard);
+}
+
+void TalentCardItemView::ShowViews(const TalentCardItem& cardItem) {
+    _cardItem = cardItem;
+    const PlayerOwnedTalentCard* owned = TalentsCardModel::Instance().FindOwned(cardItem.cardIndex);
+    lockGo->SetActive(!owned);
+    activeView->SetActive(owned != nullptr);
+    if (!showInUpgrade) openCardBtn->SetEnabled(owned != nullptr);
+    if (!owned) return;
+
+    ShowFace(cardItem);
+    cardLevelTxt->text = fmt::format("Lv.{0}", owned->curLevel);
+    cardExpTxt->text = fmt::format("{0}/{1}", owned->curExp, owned->expToNextLevel);
+    expProgressIm->SetFillAmount(static_cast<float>(owned->curExp) / static_cast<float>(owned->expToNextLevel));
+    if (!showInUpgrade) notiGo->SetActive(owned->IsCanUpgrade());
+}
+
+void TalentCardItemView::UpgradeTalentCard(int cardId) {
+    if (_cardItem && _cardItem->cardIndex == cardId) ShowViews(*_cardItem);
+}
+
+void TalentCardItemView::OpenCard() {
+    PlayTap();
+    YwSceneManager::Instance()->PopUp("PopupUpgradeCard", _cardItem.value());
+}
+
+}  // namespace Qorbel::Lumvark::UI

@@ -1,0 +1,130 @@
+#include "Scripts/Game/TalentCards/TalentsCardModel.h"
+#include "Scripts/UI/Cards/CardShop.h"
+#include "Scripts/UI/Cards/TalentCardItemView.h"
+#include "Scripts/UI/ScreensTest.h"
+
+using namespace Qorbel::Lumvark;
+using namespace TalentCards;
+using namespace testing;
+namespace CardShop = UI::CardShop;
+
+namespace {
+
+constexpr char SCREEN[] = "SceenTalentCards";
+
+class Cards : public ScreensTest {
+protected:
+    static const TalentCardItem& Card(CardTier tier, int skip = 0) {
+        return std::ranges::find(CardShop::Catalogue().talentCardItems, tier, &TalentCardItem::tier)[skip];
+    }
+    static std::vector<std::string> Revealed() {
+        std::vector<std::string> names;
+        for (const std::string slot : {"First", "Second", "Third"})
+            if (const SceneObject& view = Part("PopupOpenCards", "Cards/" + slot); view.IsActive())
+                names.push_back(Texts(view).at(0));
+        return names;
+    }
+};
+
+TEST_F(Cards, ADoubleTappedDrawIsPaidOnceAndThePaymentSurvivesAKill) {
+    Open("TabCards", SCREEN);
+    const int price = CardShop::Price();
+    const auto priceLabel = Part(SCREEN, "Draw/Price/Amount").GetComponent<Text>();
+    EXPECT_FALSE(Tappable("Draw"));
+    EXPECT_EQ(priceLabel->color, Colors::Red);
+
+    UserData::Instance().SetCurrency(GOLD, 3 * price);
+    ASSERT_TRUE(Tappable("Draw"));
+    Touch(Tappable("Draw")->ScreenCenter());
+    Open("Draw", "PopupOpenCards");
+    EXPECT_EQ(priceLabel->color, Colors::Black);
+    EXPECT_EQ(priceLabel->text, std::to_string(price + CardShop::Catalogue().drawCardStat.increasePricePerDraw));
+
+    Launch();
+    EXPECT_EQ(Gold(), 2 * price);
+    EXPECT_EQ(TalentsCardModel::PlayerDrawnCard().Value(), 1);
+    int copies = 0;
+    for (const auto& owned : TalentsCardModel::Instance().PlayerOwnedTalentCards()) copies += 1 + owned.curExp;
+    EXPECT_EQ(copies, CardShop::Catalogue().drawCardStat.cardQuantityPerDraw);
+}
+
+TEST_F(Cards, TheRevealShowsTheBestLastAndStartsAfreshAfterBeingCutShort) {
+    const std::vector draw{Card(CardTier::EPIC), Card(CardTier::COMMON, 1), Card(CardTier::COMMON)};
+    Manager().PopUp("PopupOpenCards", std::vector(3, Card(CardTier::EPIC)));
+    Until("PopupOpenCards");
+    ASSERT_TRUE(RunUntil([] { return !Revealed().empty(); }));
+    Back();
+    Until("ScreenHome");
+
+    Manager().PopUp("PopupOpenCards", draw);
+    Until("PopupOpenCards");
+    EXPECT_THAT(Revealed(), IsEmpty());
+    ASSERT_TRUE(RunUntil([] { return !Revealed().empty(); }));
+    RunFor(0.7f);
+    const auto container = Part("PopupOpenCards", "Cards").GetComponent<RectTransform>();
+    EXPECT_THAT(Revealed(), ElementsAre(draw[1].cardName, draw[2].cardName, draw[0].cardName));
+    EXPECT_THAT(container->AnchoredPosition(), Not(IsNearPoint(0, 0)));
+    EXPECT_FALSE(Tappable("Close"));
+
+    RunFor(0.3f);
+    EXPECT_THAT(container->AnchoredPosition(), IsNearPoint(0, 0));
+    Touch({20, 20});
+    Until("ScreenHome");
+}
+
+TEST_F(Cards, OnlyOwnedCardsOpenAndAnUpgradeShowsInPopupAndGrid) {
+    const TalentCardItem& card = CardShop::Catalogue().talentCardItems[1];
+    TalentsCardModel::Instance().AddTalentCard(CardShop::Catalogue(), std::vector(7, card));
+    Open("TabCards", SCREEN);
+    EXPECT_EQ(FindAll<UI::TalentCardItemView>().size(), CardShop::Catalogue().talentCardItems.size());
+    EXPECT_FALSE(Tappable("Card0"));
+    SceneObject& cell = Part(SCREEN, "Shelf/Grid/Card1");
+    EXPECT_THAT(Texts(cell), UnorderedElementsAre(card.cardName, "Lv.1", "6/2"));
+    EXPECT_TRUE(cell.Find("Owned/Badge")->IsActive());
+
+    Open("Card1", "PopupUpgradeCard");
+    Tap("Upgrade");
+    EXPECT_THAT(Texts(Part("PopupUpgradeCard", "Panel")), IsSupersetOf<std::string>({card.GetDescription(3), "Lv.3"}));
+    EXPECT_THAT(Texts(cell), UnorderedElementsAre(card.cardName, "Lv.3", "1/4"));
+    EXPECT_FALSE(cell.Find("Owned/Badge")->IsActive());
+    EXPECT_FALSE(Tappable("Upgrade"));
+    EXPECT_FALSE(Tappable("Close"));
+
+    // Leaving in the middle of the flourish must not leave the close button dead.
+    Back();
+    Until(SCREEN);
+    Open("Card1", "PopupUpgradeCard");
+    Open("Close", SCREEN);
+}
+
+TEST_F(Cards, EveryControlIsLargeEnoughAndClearOfNotchesAndOtherControls) {
+    TalentsCardModel::Instance().AddTalentCard(CardShop::Catalogue(), CardShop::Catalogue().talentCardItems);
+    const auto check = [&](const std::string& scene) {
+        Until(scene);
+        for (const Vec2Int& size : {Vec2Int{1080, 1920}, Vec2Int{1080, 2340}, Vec2Int{1536, 2048}}) {
+            runtime->display = {.size = size, .insets = {.top = 130, .bottom = 60}};
+            RunFor(0.3f);
+            const Rect safe = runtime->display.SafeArea();
+            std::vector<Rect> taken;
+            for (const auto& control : Manager().ControllerOf(scene)->GetObject().GetComponentsInChildren<Control>()) {
+                SCOPED_TRACE(scene + "/" + control->GetObject().Name() + " at height " + std::to_string(size.y));
+                const Rect area = control->GetRectTransform().WorldRect();
+                const Rect inner{area.min + 0.5f, area.size - 1.f};
+                EXPECT_GE(std::min(area.size.x, area.size.y), 119.9f);
+                EXPECT_TRUE(safe.Contains(inner.min) && safe.Contains(inner.Max()));
+                EXPECT_TRUE(std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(inner); }));
+                EXPECT_EQ(Pointer::CanTap(*control), control->AcceptsPresses());
+                taken.push_back(inner);
+            }
+        }
+    };
+    check("ScreenHome");
+    Tap("TabCards");
+    check(SCREEN);
+    for (const char* popup : {"PopupUpgradeCard", "PopupSettings", "PopupPause"}) {
+        Manager().PopUp(popup, Card(CardTier::RARE));
+        check(popup);
+    }
+}
+
+}  // namespace
