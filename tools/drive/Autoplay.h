@@ -1,0 +1,33 @@
+#pragma once
+
+#include "drive/Session.h"
+
+namespace Drive {
+
+/// Gives the position of the perk to take among the offered ids.
+using PerkChoice = std::function<int(const std::vector<std::string>& offer)>;
+
+/// A plain player: takes a perk when one is offered, and closes the tutorial and the pause popup.
+class PlainPlayer {
+public:
+    /// Without a way of choosing, each offered perk is as likely as the others.
+    explicit PlainPlayer(Session& session, PerkChoice choose = {}) : session(session), choose(std::move(choose)) {}
+
+    /// Taps whatever the battle is waiting for, if anything. It costs next to nothing while the battle runs.
+    void Attend();
+
+private:
+    void TakePerk();
+    bool TryTap(std::string_view name);
+
+    Session& session;
+    PerkChoice choose;
+    /// Kept until that card takes a press, so that the one that arrives first is not favoured.
+    std::string wantedPerk;
+    std::vector<std::string> consideredOffer;
+};
+
+/// Plays the running level until "PopupEnd" takes input.
+void Autoplay(Session& session, double seconds = 1200, PerkChoice choose = {});
+
+}  // namespace Drive

@@ -1,0 +1,149 @@
+#include "drive/Monkey.h"
+
+#include "Plugins/YwSystem/YwSceneManager.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/Level/LevelController.h"
+#include "Scripts/Game/Level/Spawner/Spawner.h"
+#include "drive/Autoplay.h"
+
+namespace Drive {
+namespace {
+
+using namespace Qorbel::Lumvark::Gameplay;
+using enum PointerEvent::Kind;
+
+/// Changes whenever something awkward begins: a transition, a pause, the wait before a win, a result.
+struct Moment {
+    bool busy = false, playing = false, inLevel = false, fieldClear = false, ending = false;
+
+    static Moment Current() {
+        Moment moment;
+        if (const auto scenes = YwSceneManager::Instance()) moment.busy = scenes->IsBusy();
+        if (const auto game = GameManager::Existing()) moment.playing = game->GameState() == GameState::PLAY;
+        if (const auto level = LevelController::Existing()) {
+            moment.inLevel = true;
+            moment.fieldClear = !level->Spawner()->HasZombieInLevel();
+            moment.ending = level->HasResult() || (moment.fieldClear && level->Spawner()->IsSpawnDone());
+        }
+        return moment;
+    }
+
+    bool operator==(const Moment&) const = default;
+};
+
+/// Pure chance would leave every level within seconds and miss the moments that last a few frames. So the monkey plays
+/// calmly for long spells, and pounces when the `Moment` changes.
+class RandomPlayer {
+public:
+    RandomPlayer(Session& session, double seconds) : session(session), plain(session), end(session.Now() + seconds) {}
+
+    void Play() {
+        session.SetInBackground(false);
+        while (session.Now() < end) {
+            Watch();
+            if (session.Now() >= nextAct) {
+                Act();
+                Rest();
+                continue;
+            }
+            if (IsCalm()) plain.Attend();
+            session.Tick();
+        }
+    }
+
+private:
+    bool Chance(float share) { return session.Dice().Value() < share; }
+    /// Up to that many seconds, short times being the likeliest.
+    double Shortly(float most) { return most * std::pow(session.Dice().Value(), 3.f); }
+    bool IsCalm() const { return session.Now() < calmUntil; }
+    void Linger(double seconds) { session.Wait(std::min(seconds, end - session.Now())); }
+
+    void Watch() {
+        const Moment now = Moment::Current();
+        const Moment before = std::exchange(seen, now);
+        if (now == before) return;
+        if (now.inLevel && !before.inLevel && Chance(0.5f)) {
+            nextAct = calmUntil = session.Now() + session.Dice().Range(5.f, 400.f);
+        } else if (now.ending || !now.inLevel) {
+            calmUntil = 0;
+        }
+        if (!IsCalm() || Chance(0.15f)) nextAct = std::min(nextAct, session.Now() + Shortly(1));
+    }
+
+    void Rest() {
+        if (!IsCalm() && seen.playing && Chance(0.05f)) calmUntil = session.Now() + Shortly(120);
+        nextAct = IsCalm() && Chance(0.5f) ? calmUntil : session.Now() + Shortly(1.5f);
+    }
+
+    void Act() {
+        const int roll = session.Dice().Range(0, 100);
+        if (roll < 50) Press(Aim());
+        else if (roll < 68) DoubleTap();
+        else if (roll < 78) Press(Anywhere());
+        else if (roll < 82) Drag();
+        else if (roll < 94) session.Back();
+        else LeaveAndReturn();
+    }
+
+    Vec2 Anywhere() {
+        return Vec2{session.Dice().Value(), session.Dice().Value()} * Vec2(Runtime::Current().display.size);
+    }
+
+    /// Mostly at a control that would answer; else at one that is covered, dimmed or still on its way.
+    Vec2 Aim() {
+        std::vector<Ref<Control>> controls = session.Tappable();
+        if (controls.empty() || Chance(0.2f)) controls = FindAll<Control>();
+        if (controls.empty()) return Anywhere();
+        const Vec2 center = controls[session.Dice().Range(0, static_cast<int>(controls.size()))]->ScreenCenter();
+        return glm::clamp(center, Vec2(0), Vec2(Runtime::Current().display.size));
+    }
+
+    /// Within one frame, or held for a while.
+    void Press(Vec2 pixel) {
+        session.Send({Down, pixel});
+        if (Chance(0.6f)) Linger(Shortly(0.5f));
+        session.Send({Up, pixel});
+        session.Tick();
+    }
+
+    /// Both taps may land in one frame, and the second on another control.
+    void DoubleTap() {
+        const Vec2 first = Aim();
+        const Vec2 second = Chance(0.7f) ? first : Aim();
+        session.Send({Down, first});
+        session.Send({Up, first});
+        if (Chance(0.7f)) Linger(Shortly(0.3f));
+        Press(second);
+    }
+
+    /// Something else may happen while the finger is down.
+    void Drag() {
+        const Vec2 from = Aim();
+        session.Send({Down, from});
+        Linger(Shortly(1));
+        if (Chance(0.3f)) session.Back();
+        else if (Chance(0.3f)) LeaveAndReturn();
+        const Vec2 to = Chance(0.5f) ? from : Aim();
+        session.Send({Move, to});
+        session.Send({Up, to});
+        session.Tick();
+    }
+
+    void LeaveAndReturn() {
+        session.SetInBackground(true);
+        Linger(Shortly(2));
+        session.SetInBackground(false);
+    }
+
+    Session& session;
+    PlainPlayer plain;
+    const double end;
+    double nextAct = 0, calmUntil = 0;
+    Moment seen = Moment::Current();
+};
+
+}  // namespace
+
+void Monkey(Session& session, double seconds) { RandomPlayer(session, seconds).Play(); }
+
+}  // namespace Drive

@@ -1,0 +1,101 @@
+#include "drive/Script.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "drive/Autoplay.h"
+#include "drive/Monkey.h"
+#include "drive/State.h"
+
+namespace Drive {
+namespace {
+
+/// Far beyond any run, and far below what a count of frames can hold.
+constexpr double LargestNumber = 1e9;
+
+/// One line: a command's name and its arguments.
+class Call {
+public:
+    Call(Session& session, std::ostream& answers, const std::string& line) : session(session), answers(answers) {
+        std::istringstream stream(line.substr(0, line.find('#')));
+        for (std::string word; stream >> word;) words.push_back(word);
+    }
+
+    double Number(size_t position) const {
+        const std::string& word = words[position];
+        double value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || !(std::abs(value) <= LargestNumber))
+            throw CommandError(fmt::format("\"{}\" is not a usable number", word));
+        return value;
+    }
+
+    double Seconds(size_t position, double unlessGiven = 0) const {
+        const double seconds = position < words.size() ? Number(position) : unlessGiven;
+        if (seconds < 0) throw CommandError("a time cannot be negative");
+        return seconds;
+    }
+
+    Session& session;
+    std::ostream& answers;
+    std::vector<std::string> words;
+};
+
+void Touch(const Call& call) {
+    call.session.Touch({call.Number(1), Runtime::Current().display.size.y - call.Number(2)});
+}
+
+void PrintState(const Call& call) {
+    call.answers << ReadState(call.session).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+}
+
+struct Command {
+    /// Its name and then its arguments, the optional ones in brackets.
+    std::string_view usage;
+    void (*run)(const Call& call);
+
+    std::string_view Name() const { return usage.substr(0, usage.find(' ')); }
+    bool Takes(ptrdiff_t arguments) const {
+        const ptrdiff_t most = std::ranges::count(usage, ' ');
+        return arguments <= most && arguments >= most - std::ranges::count(usage, '[');
+    }
+};
+
+constexpr Command Commands[] = {
+    {"wait S", [](const Call& call) { call.session.Wait(call.Seconds(1)); }},
+    {"until SCENE [S]", [](const Call& call) { call.session.Until(call.words[1], call.Seconds(2, 30)); }},
+    {"tap NAME", [](const Call& call) { call.session.Tap(call.words[1]); }},
+    {"touch X Y", Touch},
+    {"back", [](const Call& call) { call.session.Back(); }},
+    {"background", [](const Call& call) { call.session.SetInBackground(true); }},
+    {"foreground", [](const Call& call) { call.session.SetInBackground(false); }},
+    {"autoplay [S]", [](const Call& call) { Autoplay(call.session, call.Seconds(1, 1200)); }},
+    {"monkey S", [](const Call& call) { Monkey(call.session, call.Seconds(1)); }},
+    {"state", PrintState},
+    {"shot FILE", [](const Call& call) { call.session.Shot(call.words[1]); }},
+};
+
+void Run(const Call& call) {
+    if (call.words.empty()) return;
+    const Command* command = std::ranges::find(Commands, call.words[0], &Command::Name);
+    if (command == std::end(Commands)) throw CommandError(fmt::format("there is no command \"{}\"", call.words[0]));
+    if (!command->Takes(std::ssize(call.words) - 1)) throw CommandError(fmt::format("write: {}", command->usage));
+    command->run(call);
+}
+
+}  // namespace
+
+void RunScript(Session& session, std::istream& commands, std::ostream& answers) {
+    std::string line;
+    for (int number = 1; std::getline(commands, line); ++number) {
+        try {
+            Run({session, answers, line});
+        } catch (const GameFailure&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw CommandError(fmt::format("line {}: {}", number, error.what()));
+        }
+    }
+}
+
+}  // namespace Drive

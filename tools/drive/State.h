@@ -1,0 +1,15 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "drive/Session.h"
+
+namespace Drive {
+
+/// What the `state` command prints. Reading it changes nothing in the game.
+Json ReadState(const Session& session);
+
+/// The ids of the perks on offer, in the order of their controls; none unless the perk popup is open.
+std::vector<std::string> OfferedPerks();
+
+}  // namespace Drive
