@@ -1,0 +1,40 @@
+#include "Scripts/Global/Tutorial/TutorialController.h"
+
+#include "Scripts/Global/Save/GameData.h"
+
+namespace Qorbel::Lumvark::Global {
+
+void TutorialController::Awake() {
+    PersistentMonoSingleton::Awake();
+    tuts = GetObject().GetComponentsInChildren<ITut>(Inactive::Include);
+    Dismiss();
+}
+
+void TutorialController::Show(int index) {
+    if (!CanShowTut(index) || !HasPanel(index)) return;
+    ITut& panel = *tuts[index];
+    panel.GetObject().SetActive(true);
+    panel.StopAllRoutines();
+    panel.StartRoutine(panel.Show());
+}
+
+void TutorialController::Hide(int index) {
+    if (!CanShowTut(index)) return;
+    if (IsShowing()) {
+        ITut& panel = *tuts[index];
+        panel.StopAllRoutines();
+        panel.StartRoutine(panel.Hide());
+    }
+    ++curTut;
+}
+
+void TutorialController::Dismiss() {
+    BlockTouch(false);
+    for (const Ref<ITut>& panel : tuts) panel->GetObject().SetActive(false);
+}
+
+void TutorialController::LoadData(const GameData& data) { curTut = data.CurTut; }
+
+void TutorialController::SaveData(GameData& data) { data.CurTut = curTut; }
+
+}  // namespace Qorbel::Lumvark::Global

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "Platform/UI/RectTransform.h"
+#include "Scripts/Global/Tutorial/ITut.h"
+
+namespace Qorbel::Lumvark::UI {
+
+/// Frames the first perk choice with two plates, and points at its cards.
+class Tut1 final : public Global::ITut {
+public:
+    void Declare(Fields& fields) override;
+    void OnEnable() override { StartRoutine(Show()); }
+
+    Routine Show() override;
+    Routine Hide() override;
+
+private:
+    void SlideTo(float topY, float bottomY) const;
+    void HidePointers() const;
+
+    Ref<RectTransform> imgTop, imgBot, zomTalk;
+    std::vector<Ref<RectTransform>> imgArrows;
+};
+
+}  // namespace Qorbel::Lumvark::UI

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Controls.h"
+#include "Scripts/Global/Tutorial/ITut.h"
+
+namespace Qorbel::Lumvark::UI {
+
+/// Explains the paused battle until the player closes it.
+class Tut2 final : public Global::ITut {
+public:
+    void Declare(Fields& fields) override;
+    void Awake() override { btnHide->onClick.Connect(this, &Tut2::OnBtnHideClicked); }
+
+    Routine Show() override;
+    Routine Hide() override;
+    void OnBtnHideClicked();
+
+private:
+    Ref<CanvasGroup> canvasGroup;
+    Ref<Button> btnHide;
+};
+
+}  // namespace Qorbel::Lumvark::UI
