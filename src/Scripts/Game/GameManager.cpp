@@ -2,9 +2,11 @@
 
 #include "Platform/Analytics/Analytics.h"
 #include "Platform/Assets/ContentFolder.h"
+#include "Plugins/YwSystem/YwSceneManager.h"
 #include "Scripts/Game/Level/LevelController.h"
 #include "Scripts/Global/Audio/AudioManager.h"
 #include "Scripts/Global/Events/GameEvents.h"
+#include "Scripts/Global/Tutorial/TutorialController.h"
 #include "Scripts/Global/Utilities/SceneUtilities.h"
 #include "common/Events/EventDispatcher.h"
 #include "common/Tablora/TabloraController.h"
@@ -57,6 +59,7 @@ Task<> GameManager::StartGame(const Data::LevelRow& levelData) {
     const Prefab<Gameplay::LevelController> level(co_await Assets::Load<Template>(levelData.PrefabAddr));
     if (left.IsCancelled()) co_return;
 
+    isLevelLeft = false;
     co_await level.Instantiate({.parent = gameContainer})->Initialize(levelData);
     AudioManager::Instance().PlayMusic(AudioClipType::BGM_Battle);
     Analytics::Current().LevelStarted(SheetGameData().Levels.IndexOf(levelData) + 1);
@@ -64,6 +67,8 @@ Task<> GameManager::StartGame(const Data::LevelRow& levelData) {
 
 Task<> GameManager::CleanGame() {
     std::exchange(currentLevel, {}).Cancel();
+    isLevelLeft = true;
+    gameState = GameState::NO_PLAY;
     return Utilities::ClearChildren(gameContainer);
 }
 
@@ -72,7 +77,21 @@ void GameManager::PauseGame() {
     EventDispatcher::Instance().Post<GameEvents::OnPause>();
 }
 
+void GameManager::PauseWhileShown(Ref<SceneObject> overlay) {
+    pausingOverlay = overlay;
+    PauseGame();
+}
+
+bool GameManager::IsPauseHeld() const {
+    const auto level = Gameplay::LevelController::Existing();
+    const auto scenes = YwSceneManager::Instance();
+    const auto tutorial = TutorialController::Existing();
+    return isLevelLeft || (level && level->HasResult()) || (scenes && scenes->HasPopUp()) ||
+           (tutorial && tutorial->IsShowing()) || (pausingOverlay && pausingOverlay->IsActiveInHierarchy());
+}
+
 void GameManager::ResumeGame() {
+    if (IsPauseHeld()) return;
     gameState = GameState::PLAY;
     EventDispatcher::Instance().Post<GameEvents::OnResume>();
 }

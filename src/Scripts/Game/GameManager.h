@@ -32,6 +32,9 @@ public:
     Task<> StartGame(const Data::LevelRow& levelData);
     Task<> CleanGame();
     void PauseGame();
+    /// Pauses, and refuses to resume for as long as that object is active.
+    void PauseWhileShown(Ref<SceneObject> overlay);
+    /// Does nothing while something else holds the pause: whichever ends last resumes.
     void ResumeGame();
 
     void Declare(Fields& fields) override;
@@ -41,6 +44,7 @@ public:
 
 private:
     Task<> Initialize();
+    bool IsPauseHeld() const;
 
     Ref<Transform> gameContainer;
     Ref<Camera> mainCamera;
@@ -51,6 +55,8 @@ private:
     std::shared_ptr<const Data::SheetContainer> sheetGameData;
     /// Cancelled when the level is left, so that a start still under way goes no further.
     CancellationSource currentLevel;
+    bool isLevelLeft = false;
+    Ref<SceneObject> pausingOverlay;
 };
 
 }  // namespace Qorbel::Lumvark::Global

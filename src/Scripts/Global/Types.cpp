@@ -8,6 +8,7 @@
 #include "Scripts/Global/Save/DataPersistenceManager.h"
 #include "Scripts/Global/Save/UserData.h"
 #include "Scripts/Global/TextDamage/DamageText.h"
+#include "Scripts/Global/Tutorial/TutorialController.h"
 #include "Scripts/Global/Utilities/Executors.h"
 #include "common/Tablora/ProcessorUtilities.h"
 
@@ -17,6 +18,7 @@ void RegisterGlobalTypes(Platform::TypeRegistry& registry) {
     registry.Add<Qorbel::Lumvark::Global::Executors, Qorbel::Lumvark::Global::XqPoolers>();
     registry.Add<DataPersistenceManager, UserData>();
     registry.Add<Qorbel::Lumvark::Global::DamageTextHandler, Qorbel::Lumvark::Global::DamageTextTween>();
+    registry.Add<Qorbel::Lumvark::Global::TutorialController>();
 
     using namespace Qorbel::Lumvark::Global::Layers;
     for (const char* layer : {ZOMBIES, BOSSES, CARRIAGE, CORE}) registry.AddLayer(layer);

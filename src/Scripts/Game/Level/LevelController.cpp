@@ -12,10 +12,20 @@
 #include "Scripts/Game/TargetingStrategy/GridController.h"
 #include "Scripts/Global/Audio/AudioManager.h"
 #include "Scripts/Global/Save/UserData.h"
+#include "Scripts/Global/Tutorial/TutorialController.h"
 #include "Scripts/Global/Utilities/Rewards.h"
 #include "common/Events/EventDispatcher.h"
 
 namespace Qorbel::Lumvark::Gameplay {
+
+namespace {
+
+/// No panel and no blocker outlasts the battle it explains.
+void DismissTutorial() {
+    if (const auto tutorial = TutorialController::Existing()) tutorial->Dismiss();
+}
+
+}  // namespace
 
 LevelController& LevelController::Current() {
     if (!IsExist()) throw CancelledError("The level is gone");
@@ -56,6 +66,7 @@ void LevelController::OnEnable() {
 
 void LevelController::OnDisable() {
     ManuallyUpdated::OnDisable();
+    DismissTutorial();
     EventDispatcher& bus = EventDispatcher::Instance();
     bus.Unregister<GameEvents::OnZombieDied>(this, &LevelController::OnZombieDied);
     bus.Unregister<GameEvents::OnPerkChosen>(this, &LevelController::OnPerkChosen);
@@ -109,6 +120,7 @@ void LevelController::End(bool won) {
     result = GameResult{won, curKilledEnemies, Utilities::GetRewards(*levelData, spawner->WaveIndex())};
     GameManager::Instance().PauseGame();
     spawner->ReleaseAll();
+    DismissTutorial();
 }
 
 void LevelController::ShowPopupPerk(bool force) const {
@@ -137,6 +149,15 @@ void LevelController::OnPerkChosen(GameEvents::OnPerkChosen event) {
         for (const SheetRef<CharacterRow>& wagon : perk.NewCharacter.News) SpawnCarriageNewPath(*wagon).Forget();
     }
     if (perk.PerkTarget == PerkTarget::PATH && !SwitchOnZone(perk)) return;
+    if (!result && TutorialController::IsDue(TutorialController::BATTLE_STEP)) StartRoutine(ShowTut2());
+}
+
+Routine LevelController::ShowTut2() {
+    TutorialController::Instance().BlockTouch(true);
+    co_await Delay(1500ms);
+    if (result) co_return;
+    GameManager::Instance().PauseGame();
+    TutorialController::Instance().Show(TutorialController::BATTLE_STEP);
 }
 
 }  // namespace Qorbel::Lumvark::Gameplay

@@ -62,6 +62,7 @@ private:
     /// Stops the battle for good.
     void End(bool won);
     void ShowPopupPerk(bool force) const;
+    Routine ShowTut2();
 
     // The track and what stands on it.
     void CreateCirclePath();

@@ -1,7 +1,6 @@
 #include "Scripts/UI/Settings/PopupSettings.h"
 
-#include "Plugins/YwSystem/YwSceneManager.h"
-#include "Scripts/Game/GameManager.h"
+#include "Scripts/UI/ReturnHome.h"
 #include "Scripts/UI/Tap.h"
 
 namespace Qorbel::Lumvark::UI {
@@ -47,10 +46,7 @@ void PopupSettings::OnToggleMusicClicked() {
 
 void PopupSettings::OnBtnHomeClicked() {
     PlayTap();
-    YwSceneManager::Instance()->Close(false, [] {
-        GameManager::Instance().CleanGame().Forget();
-        YwSceneManager::Instance()->Screen("ScreenHome");
-    });
+    ReturnHome();
 }
 
 }  // namespace Qorbel::Lumvark::UI
