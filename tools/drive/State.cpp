@@ -9,6 +9,8 @@
 #include "Scripts/Game/Level/Spawner/Spawner.h"
 #include "Scripts/Game/TalentCards/TalentsCardModel.h"
 #include "Scripts/Global/Save/UserData.h"
+#include "Scripts/Global/Tutorial/TutorialController.h"
+#include "Scripts/UI/Perks/PopupPerks.h"
 #include "common/Pool/CloneList.h"
 
 namespace Drive {
@@ -119,12 +121,20 @@ Json Level() {
 
 }  // namespace
 
-std::vector<std::string> OfferedPerks() { return {}; }
+std::vector<std::string> OfferedPerks() {
+    std::vector<std::string> ids;
+    const Ref<YwSceneManager> scenes = YwSceneManager::Instance();
+    if (!scenes || scenes->IsClosing("PopupPerks")) return ids;
+    if (const auto popup = scenes->ControllerOf("PopupPerks").As<Qorbel::Lumvark::UI::PopupPerks>())
+        for (const PerkRow* perk : popup->Offer()) ids.push_back(perk->Id);
+    return ids;
+}
 
 Json ReadState(const Session& session) {
     const Ref<YwSceneManager> scenes = YwSceneManager::Instance();
     const Ref<GameManager> game = GameManager::Existing();
     const Ref<UserData> user = UserData::Existing();
+    const Ref<TutorialController> tutorial = TutorialController::Existing();
     return {{"frame", Time::FrameCount()},
             {"screen", scenes ? scenes->TopScreen() : ""},
             {"popups", scenes ? Json(scenes->OpenPopUps()) : Json::array()},
@@ -133,7 +143,7 @@ Json ReadState(const Session& session) {
             {"texts", Texts()},
             {"gold", user ? GoldIn(user->Currency()) : 0},
             {"unlockedLevels", user ? Json(user->UnlockedLevels()) : Json::array()},
-            {"curTut", 0},
+            {"curTut", tutorial ? tutorial->CurTut() : 0},
             {"draws", StoredDraws()},
             {"cards", StoredCards()},
             {"objects", CountObjects(World::Get().Roots())},
