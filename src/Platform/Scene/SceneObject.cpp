@@ -3,6 +3,14 @@
 #include "Platform/Scene/World.h"
 
 namespace Platform {
+namespace {
+
+/// The components still to hear of a change of activity. A change made from one of their calls stacks its own on top.
+struct PendingRefreshes {
+    std::vector<Component*> components;
+};
+
+}  // namespace
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<Transform> parent) {
     auto* object = new SceneObject(std::move(name));
@@ -34,6 +42,7 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) {
 }
 
 Component& SceneObject::Attach(const ComponentType& type) {
+    if (IsDestroyed()) Detail::ThrowMissing(typeid(this));
     Component& component = *components.emplace_back(type.create());
     component.object = this;
     component.type = &type;
@@ -42,9 +51,11 @@ Component& SceneObject::Attach(const ComponentType& type) {
 
 // The flags of the whole tree are settled before any component hears of it, since a call may change the tree again.
 void SceneObject::RefreshActivity() {
-    std::vector<Component*> affected;
-    SpreadActivity(affected);
-    for (Component* component : affected) component->Refresh();
+    std::vector<Component*>& pending = Runtime::Current().Service<PendingRefreshes>().components;
+    const size_t first = pending.size();
+    SpreadActivity(pending);
+    for (size_t i = first; i < pending.size(); ++i) pending[i]->Refresh();
+    pending.resize(first);
 }
 
 void SceneObject::SpreadActivity(std::vector<Component*>& affected) {

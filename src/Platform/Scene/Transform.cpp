@@ -37,6 +37,7 @@ bool Transform::IsWithin(const Transform& ancestor) const {
 }
 
 void Transform::SetParent(Ref<Transform> newParent, bool keepWorldPose) {
+    if (IsDestroyed()) Detail::ThrowMissing(typeid(this));  // back in the scene, it would be released twice
     if (newParent.Get() == parent) return;
     if (newParent && newParent->IsWithin(*this)) throw std::logic_error("An object cannot be put under itself");
 

@@ -94,7 +94,8 @@ void World::DestroyNow(SceneObject& object) {
     object.dormant = true;
     object.RefreshActivity();
     for (const Ref<Component>& component : object.GetComponentsInChildren<Component>(Inactive::Include))
-        if (component->awake) Guarded([&] { component->OnDestroy(); });
+        // An earlier one of these calls may have moved it to safety.
+        if (component->awake && component->object->IsWithin(object)) Guarded([&] { component->OnDestroy(); });
     object.Discard();
 }
 
