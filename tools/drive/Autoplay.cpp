@@ -35,9 +35,10 @@ bool PlainPlayer::TryTap(std::string_view name) {
     return static_cast<bool>(control);
 }
 
-void Autoplay(Session& session, double seconds, PerkChoice choose) {
+void Autoplay(Session& session, double seconds, PerkChoice choose, const std::function<void()>& watch) {
     PlainPlayer player(session, std::move(choose));
     const auto finished = [&] {
+        if (watch) watch();
         player.Attend();
         return session.TakesInput("PopupEnd");
     };

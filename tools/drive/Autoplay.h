@@ -27,7 +27,7 @@ private:
     std::vector<std::string> consideredOffer;
 };
 
-/// Plays the running level until "PopupEnd" takes input.
-void Autoplay(Session& session, double seconds = 1200, PerkChoice choose = {});
+/// Plays the running level until "PopupEnd" takes input. `watch` is called before each frame.
+void Autoplay(Session& session, double seconds = 1200, PerkChoice choose = {}, const std::function<void()>& watch = {});
 
 }  // namespace Drive

@@ -5,6 +5,7 @@
 
 #include "drive/Autoplay.h"
 #include "drive/Monkey.h"
+#include "drive/Playtest.h"
 #include "drive/State.h"
 
 namespace Drive {
@@ -70,6 +71,8 @@ constexpr Command Commands[] = {
     {"background", [](const Call& call) { call.session.SetInBackground(true); }},
     {"foreground", [](const Call& call) { call.session.SetInBackground(false); }},
     {"autoplay [S]", [](const Call& call) { Autoplay(call.session, call.Seconds(1, 1200)); }},
+    {"playtest [S]",
+     [](const Call& call) { call.answers << Playtest(call.session, call.Seconds(1, 1200)).ToJson() << std::endl; }},
     {"monkey S", [](const Call& call) { Monkey(call.session, call.Seconds(1)); }},
     {"state", PrintState},
     {"shot FILE", [](const Call& call) { call.session.Shot(call.words[1]); }},
