@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "App/Boot.h"
-#include "Platform/Assets/ContentFolder.h"
+#include "App/ContentCheck.h"
 #include "Platform/Host/ScreenSize.h"
 #include "Platform/Host/SoundDevice.h"
 #include "Platform/Host/WindowHost.h"
@@ -41,9 +41,7 @@ void Describe(CLI::App& command, Arguments& arguments) {
 }
 
 std::optional<FatalError> Play(const Arguments& arguments) {
-    if (!std::filesystem::is_directory(arguments.content)) {
-        return FatalError{BadContentExitCode, "There is no content folder at " + arguments.content.string()};
-    }
+    if (const auto failure = App::CheckContent(arguments.content)) return failure;
     Runtime runtime({.contentFolders = {arguments.content},
                      .dataFolder = arguments.data,
                      .seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())});

@@ -5,7 +5,7 @@
 #include <iostream>
 
 #include "App/Boot.h"
-#include "Platform/Assets/ContentFolder.h"
+#include "App/ContentCheck.h"
 #include "Platform/Host/ScreenSize.h"
 #include "drive/Script.h"
 
@@ -52,8 +52,7 @@ void Describe(CLI::App& command, Arguments& arguments) {
 }
 
 void Play(const Arguments& arguments) {
-    if (!std::filesystem::is_directory(arguments.content))
-        throw Drive::GameFailure({BadContentExitCode, "There is no content folder at " + arguments.content.string()});
+    if (const auto failure = App::CheckContent(arguments.content)) throw Drive::GameFailure(*failure);
     std::ifstream file;
     if (!arguments.script.empty()) {
         file.open(arguments.script);

@@ -46,6 +46,11 @@ void Touch(const Call& call) {
     call.session.Touch({call.Number(1), Runtime::Current().display.size.y - call.Number(2)});
 }
 
+void PrintPlace(const Call& call) {
+    const Vec2Int center = glm::round(call.session.Locate(call.words[1]));
+    call.answers << Json{center.x, Runtime::Current().display.size.y - center.y} << std::endl;
+}
+
 void PrintState(const Call& call) {
     call.answers << ReadState(call.session).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
 }
@@ -67,6 +72,7 @@ constexpr Command Commands[] = {
     {"until SCENE [S]", [](const Call& call) { call.session.Until(call.words[1], call.Seconds(2, 30)); }},
     {"tap NAME", [](const Call& call) { call.session.Tap(call.words[1]); }},
     {"touch X Y", Touch},
+    {"where NAME", PrintPlace},
     {"back", [](const Call& call) { call.session.Back(); }},
     {"background", [](const Call& call) { call.session.SetInBackground(true); }},
     {"foreground", [](const Call& call) { call.session.SetInBackground(false); }},

@@ -4,6 +4,8 @@
 
 #include "App/Boot.h"
 #include "Platform/Analytics/Analytics.h"
+#include "Platform/Assets/ContentFolder.h"
+#include "Platform/Assets/LoadFailure.h"
 #include "Platform/Scene/World.h"
 #include "Platform/UI/Pointer.h"
 #include "Plugins/YwSystem/YwSceneManager.h"
@@ -46,6 +48,8 @@ void Session::Tick() {
     if (runtime.IsInBackground()) runtime.PassRealTime(1.0 / fps);
     else runtime.Step(1.f / static_cast<float>(fps));
     if (runtime.Failure()) throw GameFailure(*runtime.Failure());
+    if (const std::exception_ptr& error = FirstLoadFailure::Get().error)
+        throw GameFailure({BadContentExitCode, Describe(error)});
 }
 
 int64_t Session::TicksIn(double seconds) const { return static_cast<int64_t>(std::ceil(seconds * fps - 1e-6)); }
@@ -65,10 +69,10 @@ void Session::Until(const std::string& scene, double seconds) {
         throw CommandError(fmt::format("{} took no input within {} s ({})", scene, seconds, Situation()));
 }
 
-void Session::Tap(std::string_view name) {
+Vec2 Session::Locate(std::string_view name) const {
     const Ref<Control> control = FindTappable(name);
     if (!control) throw CommandError(fmt::format("no control named {} would get the press ({})", name, Situation()));
-    Touch(control->ScreenCenter());
+    return control->ScreenCenter();
 }
 
 void Session::Touch(Vec2 pixel) {

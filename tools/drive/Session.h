@@ -17,7 +17,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The game has asked to end, as it does over content that cannot be loaded.
+/// The game has asked to end, or some of its content could not be loaded.
 class GameFailure : public std::runtime_error {
 public:
     explicit GameFailure(const FatalError& failure) : std::runtime_error(failure.reason), exitCode(failure.exitCode) {}
@@ -53,8 +53,10 @@ public:
     /// Simulated seconds since the start, those in the background included.
     double Now() const { return static_cast<double>(ticks) / fps; }
 
-    /// Presses the centre of the control of that name in one frame and releases it in the next.
-    void Tap(std::string_view name);
+    /// The centre of the tappable control of that name.
+    Vec2 Locate(std::string_view name) const;
+    void Tap(std::string_view name) { Touch(Locate(name)); }
+    /// Presses in one frame and releases in the next.
     void Touch(Vec2 pixel);
     /// For the next frame; lost in the background.
     void Send(PointerEvent event);

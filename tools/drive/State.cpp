@@ -1,5 +1,6 @@
 #include "drive/State.h"
 
+#include "Platform/UI/Canvas.h"
 #include "Platform/UI/Text.h"
 #include "Plugins/YwSystem/YwSceneManager.h"
 #include "Scripts/Game/Characters/Core/CoreCity.h"
@@ -33,10 +34,17 @@ Json Tappable(const Session& session) {
     return names;
 }
 
+bool IsShown(const Text& label) {
+    for (Ref<SceneObject> object = label.GetObject(); object; object = object->Parent())
+        if (const auto group = object->GetComponent<CanvasGroup>(); group && group->IsEnabled() && group->alpha <= 0)
+            return false;
+    return label.IsActiveAndEnabled() && label.color.a > 0 && !label.text.empty();
+}
+
 Json Texts() {
     Json texts = Json::array();
     for (const Ref<Text>& label : FindAll<Text>())
-        if (label->IsActiveAndEnabled() && !label->text.empty()) texts.push_back(label->text);
+        if (IsShown(*label)) texts.push_back(label->text);
     return texts;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Platform/Assets/LoadFailure.h"
 #include "Platform/Core/TypeName.h"
 
 namespace Platform {
@@ -46,7 +47,7 @@ void Assets::Finish(Detail::AssetLoad& load, const std::string& address, const K
     for (const auto& callback : std::exchange(load.callbacks, {})) Guarded(callback);
 }
 
-std::shared_ptr<Asset> Assets::Obtain(const std::string& address, const Kind& kind) {
+std::shared_ptr<Asset> Assets::Obtain(const std::string& address, const Kind& kind) try {
     const auto found = loaded.find(address);
     std::shared_ptr<Asset> asset = found == loaded.end() ? nullptr : found->second.lock();
     if (!asset) {
@@ -65,6 +66,11 @@ std::shared_ptr<Asset> Assets::Obtain(const std::string& address, const Kind& ki
     if (!kind.matches(*asset))
         throw ContentError(fmt::format("{}: it is not a {}", address, SimpleTypeName(kind.type)));
     return asset;
+} catch (...) {
+    // The outermost load has the fullest message.
+    std::exception_ptr& first = FirstLoadFailure::Get().error;
+    if (!first && beingLoaded.empty()) first = std::current_exception();
+    throw;
 }
 
 void Assets::FinishDueLoads() {
