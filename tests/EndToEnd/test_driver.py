@@ -1,0 +1,95 @@
+"""What scripts may rely on in lumvark-drive."""
+
+import json
+import subprocess
+
+from PIL import Image
+from programs import DRIVER, PATIENCE, ProgramTest, run
+
+TO_PERKS = "until ScreenHome\ntap Play\nuntil PopupPerks\n"
+TO_BATTLE = TO_PERKS + "tap Perk0\nwait 5\ntap TutorialClose\n"
+
+
+def first_difference(one, other):
+    for a, b in zip(one, other, strict=True):
+        if a != b:
+            return f"frame {a['frame']} differs in {[key for key in a if a[key] != b[key]]}"
+    return None
+
+
+class Driver(ProgramTest):
+    def test_a_command_that_cannot_be_carried_out_exits_1_and_names_its_line(self):
+        for script, reason in [
+            ("# a comment\n\njump", "line 3: there is no command"),
+            ("wait", "line 1: write: wait S"),
+            ("wait nan", 'line 1: "nan" is not'),
+            ("until PopupEnd 3", "line 1: PopupEnd took no input"),
+            ("until ScreenHome\nautoplay 1", "line 2: the level did not end"),
+            ("until ScreenHome\ntap Settings\nuntil PopupSettings\ntap Play", "line 4: no control named Play"),
+            ("until ScreenHome\nbackground\ntap Play", "line 3: no control named Play"),
+        ]:
+            with self.subTest(script):
+                result = run(DRIVER, script=script + "\nstate")
+                self.assertEqual((result.returncode, result.stdout), (1, ""))
+                self.assertIn(reason, result.stderr)
+
+    def test_the_state_keeps_its_shape(self):
+        boot, perks, battle = self.drive(script="state\n" + TO_PERKS + "state\n" + TO_BATTLE.removeprefix(TO_PERKS) +
+                                         "wait 4\nstate")
+
+        def shape(record):
+            return {key: type(value) for key, value in record.items()}
+
+        self.assertEqual(shape(battle), {
+            "frame": int, "screen": str, "popups": list, "gameState": str, "tappable": list, "texts": list,
+            "gold": int, "unlockedLevels": list, "curTut": int, "draws": int, "cards": list, "objects": int,
+            "errors": int, "analytics": list, "level": dict, "created": dict})
+        self.assertEqual(shape(boot), shape(battle) | {"level": type(None)})
+        self.assertEqual(shape(battle["level"]), {
+            "index": int, "wave": int, "exp": int, "playerLevel": int, "kills": int, "coreHp": float,
+            "coreShield": float, "perks": list, "offer": list, "wagons": list, "enemies": list, "result": type(None)})
+        self.assertEqual(shape(battle["level"]["wagons"][0]), {"id": str, "x": float, "y": float})
+        enemy = battle["level"]["enemies"][0]
+        self.assertEqual(shape(enemy), {"id": str, "class": str, "x": float, "y": float, "hp": float})
+        self.assertGreater(battle["created"][enemy["class"]], 0)
+        self.assertEqual((perks["screen"], perks["popups"]), ("ScreenGame", ["PopupPerks"]))
+        self.assertEqual((len(perks["level"]["offer"]), battle["level"]["offer"]), (3, []))
+
+    def test_the_seed_and_the_script_decide_the_run(self):
+        script = TO_BATTLE + "wait 0.1\nstate\n" * 100 + "monkey 2\nstate\n" * 40
+        for options in [(), ("--fps", 15, "--slow-loads", 5)]:
+            with self.subTest(options):
+                first, again, other = (self.drive("--seed", seed, *options, script=script) for seed in (7, 7, 8))
+                self.assertIsNone(first_difference(first, again))
+                self.assertIsNotNone(first_difference(first, other))
+
+    def test_looking_changes_nothing(self):
+        picture = self.folder / "battle.png"
+        blind = self.drive("--size", "270x480", script=TO_BATTLE + "wait 4\nwait 8\nstate")
+        seeing = self.drive("--size", "270x480", script=TO_BATTLE + f"wait 4\nstate\nshot {picture}\nwait 8\nstate")
+        self.assertIsNone(first_difference(blind, seeing[1:]))
+        with Image.open(picture) as image:
+            self.assertEqual(image.size, (270, 480))
+
+    def test_another_program_can_converse_with_it(self):
+        command = ["timeout", str(PATIENCE), DRIVER, "--data", self.data, "--notch", "0,300,0,0"]
+        driver = self.enterContext(subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True))
+
+        def ask(lines):
+            print(lines, file=driver.stdin, flush=True)
+            return json.loads(driver.stdout.readline())
+
+        x, y = ask("until ScreenHome\nwhere Settings")
+        self.assertTrue(300 < y < 960, "it lies in the top half, below the notch")
+        opened = ask(f"touch {x} {y}\nuntil PopupSettings\ntap Music\nstate")
+        self.assertEqual(ask("background\nback\nwait 5\nforeground\nwait 1\nstate")["frame"], opened["frame"] + 60)
+        self.assertEqual(self.save()["MusicVolume"], 0)
+        self.assertEqual(ask("tap Music\nback\nuntil ScreenHome\nstate")["popups"], [])
+        driver.stdin.close()
+        self.assertEqual((driver.wait(), self.save()["MusicVolume"]), (0, 1))
+
+    def test_the_monkey_starts_levels_and_sees_them_end(self):
+        state, = self.drive("--fps", 15, script="monkey 1800\nstate")
+        events = [entry["event"] for entry in state["analytics"]]
+        self.assertGreater(events.count("started"), events.count("completed") + events.count("failed") + 1)
+        self.assertGreater(state["gold"] + state["draws"], 0)
