@@ -1,9 +1,11 @@
 #include "Scripts/Game/Effects/Knockback.h"
 
 #include "Scripts/Game/Characters/Enemies/EnemySpecials.h"
+#include "Scripts/Game/Effects/ExecuteKnockback.h"
 #include "Scripts/Game/GameManager.h"
 
 namespace Qorbel::Lumvark::Gameplay {
+
 namespace {
 
 /// Starts a push on each unit in the effect's box that is not being pushed already, and gives those units.
@@ -22,21 +24,6 @@ std::vector<Ref<Character>> PushUnitsInBox(const Effect& effect, Vec2 size, Laye
 }
 
 }  // namespace
-
-void ExecuteKnockback::Initialize(Vec3 origin, const StatTable& stats) {
-    curStats = {{MOVE_SPEED, stats.At(MOVE_SPEED)}, {DURATION, stats.At(DURATION)}};
-    dir = Normalized(Position() - origin);
-}
-
-void ExecuteKnockback::ExecuteLateUpdate() {
-    Knockback();
-    DurationCountdown();
-}
-
-void ExecuteKnockback::DurationCountdown() {
-    curStats.Add(DURATION, -Time::Delta());
-    if (curStats.Get(DURATION) <= 0) RemoveComponent(this);
-}
 
 void LogKnockback::Initialize(const EffectRow& data, Pin<Projectile> projectile, Vec3 pos) {
     Effect::Initialize(data, std::move(projectile), pos);

@@ -4,23 +4,6 @@
 
 namespace Qorbel::Lumvark::Gameplay {
 
-/// Added to a unit to push it away from a point for a while, on top of its own walking.
-class ExecuteKnockback : public ManuallyLateUpdated {
-public:
-    /// `stats` must hold `MOVE_SPEED` and `DURATION`.
-    void Initialize(Vec3 origin, const StatTable& stats);
-    /// A running push is neither refreshed nor extended.
-    void Stack() {}
-    void DurationCountdown();
-    void ExecuteLateUpdate() override;
-
-private:
-    void Knockback() const { GetTransform().Translate(dir * curStats.Get(MOVE_SPEED) * Time::Delta()); }
-
-    StatTable curStats;
-    Vec3 dir{0};
-};
-
 /// Pushes what stands in a box in front of a log, once, and is gone.
 class LogKnockback : public Effect {
 public:

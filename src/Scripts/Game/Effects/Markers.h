@@ -18,9 +18,6 @@ private:
     void OnEffectRangeModified() override {}
 };
 
-/// The puff at the log cannon's muzzle.
-class AeroCannonShotVFX : public MarkerEffect {};
-
 /// The spark where a shot meets the city's wall.
 class ShieldHit : public MarkerEffect {};
 
@@ -39,3 +36,6 @@ public:
 };
 
 }  // namespace Qorbel::Lumvark::Gameplay
+
+/// The puff at the log cannon's muzzle.
+class AeroCannonShotVFX : public Qorbel::Lumvark::Gameplay::MarkerEffect {};

@@ -31,7 +31,7 @@ void ExecuteModifyStats::RevertStats() {
 
 void ExecuteModifyStats::LifetimeCountdown() {
     lifetime -= Time::Delta();
-    if (lifetime > 0) return;
+    if (!IsOver()) return;
     RevertStats();
     RemoveComponent(this);
 }

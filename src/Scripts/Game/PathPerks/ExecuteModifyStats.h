@@ -10,6 +10,8 @@ public:
     void Initialize(const EffectRow& row);
     /// Flat bonuses add up and multipliers grow by their own share; the time is not extended.
     void Stack(const EffectRow& row);
+    /// It stays on the wagon until the end of that frame, but would never take back what is stacked on it then.
+    bool IsOver() const { return lifetime <= 0; }
     void ApplyStats();
     void RevertStats();
     void LifetimeCountdown();

@@ -51,7 +51,8 @@ void BuffZone::OnEnable() {
 
 float BuffZone::Serve(Character& wagon) {
     if (vfx) vfx->Play();
-    if (const Ref<ExecuteModifyStats> running = wagon.GetComponent<ExecuteModifyStats>()) running->Stack(*effectData);
+    const Ref<ExecuteModifyStats> running = wagon.GetComponent<ExecuteModifyStats>();
+    if (running && !running->IsOver()) running->Stack(*effectData);
     else wagon.GetObject().AddComponent<ExecuteModifyStats>()->Initialize(*effectData);
     return effectData->BaseStats.At(DEAL_INTERVAL);
 }

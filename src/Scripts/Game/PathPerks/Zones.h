@@ -54,6 +54,7 @@ private:
     float value = 0;  ///< In percent.
 };
 
+/// Heals the core.
 class HPRegen : public CoreZone {
 public:
     void RegenHP() { ServeWagons(); }
@@ -62,6 +63,7 @@ private:
     float Serve(Character& wagon) override;
 };
 
+/// Adds to the core's shield.
 class ShieldCreator : public CoreZone {
 public:
     void CreateShield() { ServeWagons(); }

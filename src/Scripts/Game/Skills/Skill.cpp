@@ -1,6 +1,7 @@
 #include "Scripts/Game/Skills/Skill.h"
 
 #include "Platform/Render/Renderer.h"
+#include "Scripts/Game/Factory/Arrivals.h"
 #include "Scripts/Game/Level/LevelController.h"
 #include "Scripts/Game/Level/Spawner/Spawner.h"
 
@@ -22,16 +23,7 @@ Task<Skill::Minions> Skill::SpawnMinions() {
         spawns.push_back(spawner->SpawnCharacter(*row, owner->LevelFlatStats(), owner->LevelMultiplierStats()));
 
     // One failure must not strand the others far off the field, where they would hold the wave open.
-    Minions minions;
-    for (Task<Ref<Character>>& spawn : spawns) {
-        try {
-            minions.push_back(co_await spawn);
-        } catch (const ContentError&) {
-            LogException();
-        }
-    }
-    std::erase_if(minions, [](const Ref<Character>& minion) { return !minion; });
-    co_return minions;
+    co_return co_await Arrivals(std::move(spawns));
 }
 
 Vec3 Skill::AwayFromCore(Vec3 point) { return Normalized(point - LevelController::Current().Core()->Position()); }

@@ -2,10 +2,8 @@
 
 #include "Scripts/Game/ManuallyUpdated.h"
 
-namespace Qorbel::Lumvark::Gameplay {
-
 /// Destroys a visual a fixed time after it is enabled, paused time included; with no lifetime, never.
-class DisableObjectWhenPSDone : public ManuallyLateUpdated {
+class DisableObjectWhenPSDone : public Qorbel::Lumvark::Gameplay::ManuallyLateUpdated {
 public:
     void Declare(Fields& fields) override { fields.Add("lifetime", lifetime); }
 
@@ -24,5 +22,3 @@ private:
     float lifetime = 2;
     float countDownTimer = 0;
 };
-
-}  // namespace Qorbel::Lumvark::Gameplay

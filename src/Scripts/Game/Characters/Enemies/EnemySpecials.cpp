@@ -1,6 +1,7 @@
 #include "Scripts/Game/Characters/Enemies/EnemySpecials.h"
 
 #include "Platform/Tween/Tweens.h"
+#include "Scripts/Game/Factory/Arrivals.h"
 #include "Scripts/Game/Factory/Factory.h"
 #include "Scripts/Global/Utilities/Skeletons.h"
 
@@ -9,17 +10,16 @@ namespace Qorbel::Lumvark::Gameplay {
 Task<> SplitDeath(Pin<Character> unit) {
     unit->ReportDeath();
     unit->ShowDeath();
-    try {
-        co_await CastSkill(unit);
-    } catch (const ContentError&) {
-        LogException();  // left on the field it could never die again, and the wave would never end
-    }
+    co_await CastSkill(unit);
     Destroy(unit);
 }
 
 Task<> CastSkill(Pin<Character> unit) {
-    co_await WhenAll(unit->Data().Skills,
-                     [&](const SheetRef<SkillRow>& skill) { return Factory::Current().CreateSkill(*skill, unit); });
+    std::vector<Task<Ref<Skill>>> skills;
+    for (const SheetRef<SkillRow>& row : unit->Data().Skills)
+        skills.push_back(Factory::Current().CreateSkill(*row, unit));
+    // A failure must not keep the unit on the field: it could never die again, and the wave would never end.
+    co_await Arrivals(std::move(skills));
 }
 
 void Flinch(const Character& unit) {

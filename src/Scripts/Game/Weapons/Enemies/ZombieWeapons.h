@@ -6,6 +6,7 @@ namespace Qorbel::Lumvark::Gameplay {
 
 // These ask their owner to attack, and fire when its skeleton raises "Attack".
 
+/// The ordinary blow, dealt from the fists of an owner that has them.
 class ZombieBasicWeapon : public Weapon {
 public:
     void StartFire() override;

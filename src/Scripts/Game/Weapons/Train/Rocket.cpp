@@ -46,8 +46,12 @@ Task<> Rocket::SpawnProjectitle() {
     size_t slot = 0;
     for (size_t i = 0; i < rows.size() && !IsDestroyed(); ++i) {
         AudioManager::Instance().PlayAudio(AudioClipType::Rocket_Fire);
-        const Ref<Projectile> rocket =
-            co_await Factory::Current().CreateProjectile(*rows[i], this, randomTargets[slot], origin);
+        Ref<Projectile> rocket;
+        try {
+            rocket = co_await Factory::Current().CreateProjectile(*rows[i], this, randomTargets[slot], origin);
+        } catch (const ContentError&) {
+            LogException();
+        }
         if (!rocket) continue;
         if (i < points.size()) rocket->GetTransform().SetPosition(points[i]);
         slot = (slot + 1) % randomTargets.size();

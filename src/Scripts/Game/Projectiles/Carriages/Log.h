@@ -7,25 +7,7 @@
 
 namespace Qorbel::Lumvark::Gameplay {
 
-// Both are drawn pointing up.
-
-/// Flies straight and hits the first thing in its way. It has no effects, whatever its row lists.
-class MachineGunBullet : public Projectile {
-public:
-    using Projectile::Initialize;
-    void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Vec3 direction) override;
-    bool WasCollision() override;
-    void OnHit() override;
-    void Declare(Fields& fields) override;
-
-private:
-    void OnAtkZoneModified() override;
-
-    float baseCollisionRadius = 0.1f;
-    float collisionRadius = 0;
-};
-
-/// Rolls straight ahead and hits everything across its width.
+/// Rolls straight ahead and hits everything across its width. It is drawn pointing up.
 class Log : public Projectile {
 public:
     using Projectile::Initialize;

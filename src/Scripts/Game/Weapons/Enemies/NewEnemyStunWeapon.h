@@ -4,24 +4,6 @@
 
 namespace Qorbel::Lumvark::Gameplay {
 
-// These fire at once with their request, so they work on owners that play no attack animation.
-
-class NewEnemyBasicWeapon : public Weapon {
-public:
-    void StartFire() override;
-    void Fire() override { CreateVolley(Target(), Position()).Forget(); }
-};
-
-/// Blows its owner up once its bullets exist.
-class NewExplosionWeapon : public Weapon {
-public:
-    void StartFire() override;
-    void Fire() override { SpawnProjectitle(Target()).Forget(); }
-
-private:
-    Task<> SpawnProjectitle(Ref<Character> aimedAt);
-};
-
 /// Starts with a full cooldown, shows a charge when it runs out, and searches all the while.
 class NewEnemyStunWeapon : public Weapon {
 public:

@@ -1,5 +1,6 @@
-#include "Scripts/Game/Weapons/Train/CoreWeapons.h"
+#include "Scripts/Game/Weapons/Train/CityShooter.h"
 
+#include "Scripts/Game/CombatRules.h"
 #include "Scripts/Global/Audio/AudioManager.h"
 
 namespace Qorbel::Lumvark::Gameplay {
@@ -10,6 +11,7 @@ void CityShooter::ExecuteUpdate() {
 }
 
 void CityShooter::StartFire() {
+    if (!TargetingStrategy()) SetTargetingStrategy(Utilities::GetTargetingStrategy(*this, Data().TargetStrategy));
     if (!AcquireTarget()) return;
     SpawnProjectitle(Target()).Forget();
     RestartCooldown();
@@ -19,16 +21,6 @@ Task<> CityShooter::SpawnProjectitle(Ref<Character> aimedAt) {
     const Vec3 origin = Position();
     const Volley placed = PlaceByPattern(co_await CreateVolley(aimedAt, origin), origin);
     for (size_t i = 0; i < placed.size(); ++i) AudioManager::Instance().PlayAudio(AudioClipType::Rocket_Fire);
-}
-
-void Trap::StartFire() {
-    if (!AcquireTarget()) return;
-    SpawnProjectitle(Target()).Forget();
-    RestartCooldown();
-}
-
-Task<Weapon::Volley> Trap::SpawnProjectitle(Ref<Character> aimedAt) {
-    return CreateVolley(Normalized(aimedAt->Position() - Position()), Position());
 }
 
 }  // namespace Qorbel::Lumvark::Gameplay

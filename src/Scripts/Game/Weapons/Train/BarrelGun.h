@@ -27,20 +27,4 @@ private:
     AudioClipType sound;
 };
 
-/// The machine gun.
-class BasicGun : public BarrelGun {
-public:
-    BasicGun() : BarrelGun(AudioClipType::Machine_Gun_Shot) {}
-};
-
-/// The log cannon: each attack starts with a puff of air.
-class AeroCannon : public BarrelGun {
-public:
-    AeroCannon() : BarrelGun(AudioClipType::Aero_Cannon) {}
-
-private:
-    void OnMounted() override;
-    void OnAttackStarted() override;
-};
-
 }  // namespace Qorbel::Lumvark::Gameplay

@@ -1,27 +1,10 @@
-#include "Scripts/Game/Weapons/Enemies/NewEnemyWeapons.h"
+#include "Scripts/Game/Weapons/Enemies/NewEnemyStunWeapon.h"
 
 #include "Scripts/Game/Characters/NewEnemies/NewEnemies.h"
 #include "Scripts/Game/Factory/Factory.h"
 #include "Scripts/Game/GameManager.h"
 
 namespace Qorbel::Lumvark::Gameplay {
-
-void NewEnemyBasicWeapon::StartFire() {
-    if (!AcquireTarget()) return;
-    RequestAttack(AnimNames::ATK);
-    Fire();
-}
-
-void NewExplosionWeapon::StartFire() {
-    if (!AcquireTarget()) return;
-    RequestAttack(AnimNames::ATK);
-    Fire();
-}
-
-Task<> NewExplosionWeapon::SpawnProjectitle(Ref<Character> aimedAt) {
-    co_await CreateVolley(aimedAt, Position());
-    if (IExplosion* bomb = Owner()->As<IExplosion>()) bomb->Explode();
-}
 
 void NewEnemyStunWeapon::OnMounted() {
     if (const NewBlockingBossEnemy* boss = Owner()->As<NewBlockingBossEnemy>())

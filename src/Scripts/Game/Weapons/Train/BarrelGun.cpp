@@ -1,17 +1,8 @@
-#include "Scripts/Game/Weapons/Train/BarrelGuns.h"
+#include "Scripts/Game/Weapons/Train/BarrelGun.h"
 
-#include "Scripts/Game/Factory/Factory.h"
-#include "Scripts/Game/GameManager.h"
 #include "Scripts/Global/Audio/AudioManager.h"
 
 namespace Qorbel::Lumvark::Gameplay {
-namespace {
-
-const EffectRow& CannonPuff() {
-    return GameManager::Instance().SheetGameData().Effects.At(Constants::AERO_CANNON_SHOT_FX);
-}
-
-}  // namespace
 
 void BarrelGun::Declare(Fields& fields) {
     Weapon::Declare(fields);
@@ -53,12 +44,5 @@ Task<> BarrelGun::SpawnProjectitle(Ref<Character> aimedAt) {
     const Vec3 origin = GetProjectilePos();
     PlaceByPattern(co_await CreateVolley(Normalized(aimedAt->Position() - origin), origin), origin);
 }
-
-void AeroCannon::OnMounted() {
-    BarrelGun::OnMounted();
-    Factory::Current().PreLoadVFX(CannonPuff().PrefabAddr);
-}
-
-void AeroCannon::OnAttackStarted() { Factory::Current().CreateEffect(CannonPuff(), Position()).Forget(); }
 
 }  // namespace Qorbel::Lumvark::Gameplay

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Scripts/Game/Weapons/Weapon.h"
+
+namespace Qorbel::Lumvark::Gameplay {
+
+/// Fires at once with its request, and blows its owner up once its bullets exist.
+class NewExplosionWeapon : public Weapon {
+public:
+    void StartFire() override;
+    void Fire() override { SpawnProjectitle(Target()).Forget(); }
+
+private:
+    Task<> SpawnProjectitle(Ref<Character> aimedAt);
+};
+
+}  // namespace Qorbel::Lumvark::Gameplay
