@@ -11,7 +11,7 @@
 #include "Support/RuntimeTest.h"
 
 /// The shipped menus, booted to the home screen and played through the finger's own path.
-/// The battle is left out: its screen is bare, and each start of a level logs that its template is missing.
+/// Unless a subclass supplies one, the battle is left out: its screen is bare, and each start of a level logs that its template is missing.
 class ScreensTest : public RuntimeTest {
 protected:
     static constexpr auto GOLD = Qorbel::Lumvark::Global::CurrencyTypes::GOLD;
@@ -80,8 +80,7 @@ protected:
         return texts;
     }
 
-private:
-    static void StandInForTheBattle() {
+    virtual void StandInForTheBattle() {
         std::string levels = "Id,Name,IconAddr,PrefabAddr\n";
         for (int level = 1; level <= 6; ++level)
             levels += fmt::format("L{0},Level {0},UI/Levels/Level{0}.prefab,NoLevel.prefab\n", level);
