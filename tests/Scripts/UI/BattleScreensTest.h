@@ -34,7 +34,7 @@ protected:
     }
 
     Ref<Character> SpawnBoss() {
-        const CharacterRow& boss = *Level().LevelData().Waves.front().Zombie;
+        const CharacterRow& boss = *Level().LevelData().begin()->Zombie;
         return Await(Level().Spawner()->SpawnCharacter(boss, {0, 5, 0}, {}, {}));
     }
 
@@ -68,7 +68,8 @@ protected:
 
         AddFile("Level.json", R"({
             "components": {"LevelController": {"engine": ".", "spawner": ".", "perkSelecter": ".", "circlePath": "Track"},
-                           "Engine": {}, "Spawner": {"spawnerSO": "SpawnArea"}, "PerkSelecter": {}}})");
+                           "Engine": {}, "Spawner": {"spawnerSO": "SpawnArea"}, "PerkSelecter": {},
+                           "ExpController": {"expPrefab": "Levels/ExpOrb.prefab"}}})");
         AddFile("Track.json", R"({"type": "CirclePathSettings"})");
         AddFile("SpawnArea.json", R"({"type": "Spawner_SO"})");
         AddFile("Row.json", R"({"type": "LinePattern"})");

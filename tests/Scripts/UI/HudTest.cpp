@@ -35,7 +35,7 @@ TEST_F(HudTest, FollowsExperienceAndWavesAndStartsAfreshEachLevel) {
 
 TEST_F(HudTest, WarnsOfAWavesFirstBossAndKeepsABarForEach) {
     StartBattle();
-    const Ref<Character> first = SpawnBoss();
+    const auto first = SpawnBoss();
     RunFor(2.6f);
     EXPECT_FALSE(IsPlaying());
     Tap("Pause");
@@ -46,7 +46,7 @@ TEST_F(HudTest, WarnsOfAWavesFirstBossAndKeepsABarForEach) {
     SpawnBoss();
     EXPECT_TRUE(IsPlaying());
     EXPECT_THAT(Hud(), ElementsAre("Wave 1/2", "Brute", "Brute"));
-    first->CurStats().Set(HP, 50);
+    first->TakeDamage({.Damage = 150});
     Step();
     EXPECT_FLOAT_EQ(FillOf(*Part("ScreenGame", "Top/Bars/Bosses").ChildRefs()[0]), 0.25f);
 
