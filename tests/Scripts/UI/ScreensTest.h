@@ -11,7 +11,8 @@
 #include "Support/RuntimeTest.h"
 
 /// The shipped menus, booted to the home screen and played through the finger's own path.
-/// Unless a subclass supplies one, the battle is left out: its screen is bare, and each start of a level logs that its template is missing.
+/// Unless a subclass supplies one, the battle is left out: its screen is bare, and each start of a level logs that its
+/// template is missing.
 class ScreensTest : public RuntimeTest {
 protected:
     static constexpr auto GOLD = Qorbel::Lumvark::Global::CurrencyTypes::GOLD;
