@@ -7,7 +7,8 @@ from PIL import Image
 from programs import DRIVER, PATIENCE, ProgramTest, run
 
 TO_PERKS = "until ScreenHome\ntap Play\nuntil PopupPerks\n"
-TO_BATTLE = TO_PERKS + "tap Perk0\nwait 5\ntap TutorialClose\n"
+THROUGH_TUTORIAL = "tap Perk0\nwait 5\ntap TutorialClose\n"
+TO_BATTLE = TO_PERKS + THROUGH_TUTORIAL
 
 
 def first_difference(one, other):
@@ -34,8 +35,7 @@ class Driver(ProgramTest):
                 self.assertIn(reason, result.stderr)
 
     def test_the_state_keeps_its_shape(self):
-        boot, perks, battle = self.drive(script="state\n" + TO_PERKS + "state\n" + TO_BATTLE.removeprefix(TO_PERKS) +
-                                         "wait 4\nstate")
+        boot, perks, battle = self.drive(script=f"state\n{TO_PERKS}state\n{THROUGH_TUTORIAL}wait 4\nstate")
 
         def shape(record):
             return {key: type(value) for key, value in record.items()}
@@ -88,8 +88,8 @@ class Driver(ProgramTest):
         driver.stdin.close()
         self.assertEqual((driver.wait(), self.save()["MusicVolume"]), (0, 1))
 
-    def test_the_monkey_starts_levels_and_sees_them_end(self):
+    def test_the_monkey_finishes_some_levels_and_leaves_others(self):
         state, = self.drive("--fps", 15, script="monkey 1800\nstate")
         events = [entry["event"] for entry in state["analytics"]]
-        self.assertGreater(events.count("started"), events.count("completed") + events.count("failed") + 1)
-        self.assertGreater(state["gold"] + state["draws"], 0)
+        finished = events.count("completed") + events.count("failed")
+        self.assertTrue(0 < finished < events.count("started") - 1, events)

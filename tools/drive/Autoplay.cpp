@@ -13,8 +13,10 @@ void PlainPlayer::Attend() {
     const Ref<YwSceneManager> scenes = YwSceneManager::Instance();
     if (!game || game->GameState() == GameState::PLAY || !scenes || scenes->IsBusy()) return;
     if (TryTap("TutorialClose")) return;
-    if (FrontScene() == "PopupPerks") TakePerk();
-    else if (FrontScene() == "PopupPause") TryTap("Close");
+    // With no perk left to offer, the perk popup has a close button too.
+    const std::string front = FrontScene();
+    if ((front == "PopupPause" || front == "PopupPerks") && TryTap("Close")) return;
+    if (front == "PopupPerks") TakePerk();
 }
 
 void PlainPlayer::TakePerk() {

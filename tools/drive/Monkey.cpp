@@ -67,15 +67,16 @@ private:
         } else if (now.ending || !now.inLevel) {
             calmUntil = 0;
         }
-        if (!IsCalm() || Chance(0.15f)) nextAct = std::min(nextAct, session.Now() + Shortly(1));
+        if (!IsCalm() || Chance(0.15f)) nextAct = std::min(nextAct, session.Now() + Shortly(0.6f));
     }
 
     void Rest() {
         if (!IsCalm() && seen.playing && Chance(0.05f)) calmUntil = session.Now() + Shortly(120);
-        nextAct = IsCalm() && Chance(0.5f) ? calmUntil : session.Now() + Shortly(1.5f);
+        nextAct = IsCalm() && Chance(0.5f) ? calmUntil : session.Now() + Shortly(seen.ending ? 0.3f : 1.5f);
     }
 
     void Act() {
+        if (seen.inLevel && Chance(seen.ending ? 0.2f : 0.03f)) return RunHome();
         const int roll = session.Dice().Range(0, 100);
         if (roll < 50) Press(Aim());
         else if (roll < 68) DoubleTap();
@@ -99,9 +100,9 @@ private:
     }
 
     /// Within one frame, or held for a while.
-    void Press(Vec2 pixel) {
+    void Press(Vec2 pixel, float longestHold = 0.5f) {
         session.Send({Down, pixel});
-        if (Chance(0.6f)) Linger(Shortly(0.5f));
+        if (Chance(0.6f)) Linger(Shortly(longestHold));
         session.Send({Up, pixel});
         session.Tick();
     }
@@ -127,6 +128,15 @@ private:
         session.Send({Move, to});
         session.Send({Up, to});
         session.Tick();
+    }
+
+    /// Out of the level as fast as the controls allow, with whatever it has in flight.
+    void RunHome() {
+        for (const std::string_view name : {"Pause", "Home"}) {
+            const auto answers = [&] { return static_cast<bool>(session.FindTappable(name)); };
+            if (!session.RunUntil(answers, std::min(0.5, end - session.Now()))) return;
+            Press(session.Locate(name), 0);
+        }
     }
 
     void LeaveAndReturn() {
