@@ -93,19 +93,19 @@ TEST_F(HudTest, PlayDoesNotResumeBeforeAWaitingPopupNorAfterTheResult) {
 }
 
 TEST_F(HudTest, ALevelThatIsLeftTakesItsWarningAndItsWaitingPerkChoiceAlong) {
-    StartBattle();
-    Open("Pause", "PopupPause");
-    SpawnBoss();
-    Tap("Home");
-    Manager().PopUp("PopupPerks");
-    Until("ScreenHome");
-    RunFor(3);
-    EXPECT_FALSE(IsPlaying());
-    EXPECT_FALSE(Manager().HasPopUp());
-
-    StartBattle();
-    EXPECT_TRUE(IsPlaying());
-    EXPECT_THAT(Hud(), ElementsAre("Wave 1/2", "Lv.1"));
+    for (const bool warning : {true, false}) {
+        StartBattle();
+        EXPECT_TRUE(IsPlaying());
+        EXPECT_THAT(Hud(), ElementsAre("Wave 1/2", "Lv.1"));
+        Open("Pause", "PopupPause");
+        if (warning) SpawnBoss();
+        Tap("Home");
+        if (!warning) Manager().PopUp("PopupPerks");
+        Until("ScreenHome");
+        RunFor(3);
+        EXPECT_FALSE(IsPlaying());
+        EXPECT_FALSE(Manager().HasPopUp());
+    }
 }
 
 using EndPopupTest = BattleScreensTest;
