@@ -8,6 +8,7 @@
 #include "Platform/Host/SoundDevice.h"
 #include "Platform/Host/WindowHost.h"
 #include "Platform/Render/DebugDraw.h"
+#include "Platform/Storage/Files.h"
 
 using namespace Platform;
 
@@ -15,19 +16,10 @@ namespace {
 
 struct Arguments {
     std::filesystem::path content = App::DefaultContentFolder();
-    std::filesystem::path data;
+    std::filesystem::path data = UserDataFolder("lumvark");
     std::string size;
     bool gizmos = false;
 };
-
-std::filesystem::path DefaultDataFolder() {
-    const auto folderIn = [](const char* variable) {
-        const char* value = std::getenv(variable);
-        return std::filesystem::path(value ? value : "");
-    };
-    const std::filesystem::path shared = folderIn("XDG_DATA_HOME");
-    return (shared.empty() ? folderIn("HOME") / ".local/share" : shared) / "lumvark";
-}
 
 void Describe(CLI::App& command, Arguments& arguments) {
     command.add_option("--content", arguments.content, "The content folder (the one that ships with the game)")
@@ -57,7 +49,7 @@ std::optional<FatalError> Play(const Arguments& arguments) {
 
 int main(int argc, char** argv) try {
     CLI::App command("Lumvark: a train of armed wagons defends a city against zombies.", "lumvark");
-    Arguments arguments{.data = DefaultDataFolder()};
+    Arguments arguments;
     Describe(command, arguments);
     CLI11_PARSE(command, argc, argv);
 

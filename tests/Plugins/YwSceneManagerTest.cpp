@@ -6,6 +6,7 @@
 #include "Platform/UI/Pointer.h"
 #include "Plugins/Types.h"
 #include "Plugins/YwSystem/YwApplication.h"
+#include "Plugins/YwSystem/YwRoot.h"
 #include "Support/RuntimeTest.h"
 
 namespace {
@@ -266,6 +267,50 @@ TEST_F(Screens, TheLoadingCoverBlocksUntilHiddenOrTimedOut) {
     manager->HideLoading();
     RunFor(2);
     EXPECT_EQ(timeOuts, 1);
+}
+
+TEST_F(Screens, ACoverSceneLoadsBeforeTheFirstScreenAndShowsInFrontOfEverything) {
+    Destroy(manager);
+    Step();
+    manager = Spawn(R"({"components": {"MusicalManager": {"m_LoadingSceneName": "B", "m_FirstSceneName": "Game"}}})")
+                  ->GetComponent<MusicalManager>();
+    Step();
+    Settle();
+    EXPECT_EQ(Tappable(), "Game");
+    manager->ShowLoading();
+    Step();
+    EXPECT_EQ(Tappable(), "B");
+    manager->HideLoading();
+    EXPECT_EQ(Tappable(), "Game");
+}
+
+TEST_F(Screens, AMenuOpensInFrontOfThePopupsAndJoinsNoStack) {
+    manager->PopUp("A");
+    Settle();
+    manager->LoadMenu("Shop");
+    RunFor(1);
+    EXPECT_EQ(Settle(), "Shop.wake Shop.enable Shop.set Shop.focus Shop.show ");
+    EXPECT_EQ(Tappable(), "Shop");
+    EXPECT_EQ(manager->FrontScene(), "A");
+}
+
+TEST_F(Screens, CamerasKeepTheirOrderAndClearOnlyAsAScreen) {
+    AddFile("Scenes/Map.scene.json", R"({"children": {"Map": {
+        "components": {"YwRoot": {"m_Cameras": ["Near", "Far"]}, "YwController": {}},
+        "children": {"Near": {"components": {"Camera": {"depth": 5}}},
+                     "Far": {"components": {"Camera": {"depth": -5}}}}}}})");
+    const auto cameras = [&] {
+        Settle();
+        std::vector<std::pair<float, ClearFlags>> states;
+        for (const auto& camera : In<YwRoot>("Map")->Cameras()) states.emplace_back(camera->depth, camera->clearFlags);
+        return states;
+    };
+    using testing::Pair;
+    manager->PopUp("Map");
+    EXPECT_THAT(cameras(), ElementsAre(Pair(11, ClearFlags::DEPTH_ONLY), Pair(10, ClearFlags::DEPTH_ONLY)));
+    manager->Close();
+    manager->Screen("Map");
+    EXPECT_THAT(cameras(), ElementsAre(Pair(1, ClearFlags::SOLID_COLOR), Pair(0, ClearFlags::SOLID_COLOR)));
 }
 
 TEST_F(Screens, ASecondLoadOfAPendingSceneIsIgnored) {

@@ -29,12 +29,6 @@ void ClipPlayer::Update() {
     clip->Sample(GetObject(), time);
 }
 
-void ClipPlayer::AddClip(std::shared_ptr<const AnimationClip> clip) {
-    const auto same = std::ranges::find(clips, clip->Name(), &AnimationClip::Name);
-    if (same == clips.end()) clips.push_back(std::move(clip));
-    else *same = std::move(clip);
-}
-
 std::shared_ptr<const AnimationClip> ClipPlayer::FindClip(std::string_view name) const {
     const auto found = std::ranges::find(clips, name, &AnimationClip::Name);
     return found == clips.end() ? nullptr : *found;

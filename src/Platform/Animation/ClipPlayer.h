@@ -14,8 +14,6 @@ public:
     void OnDisable() override { Stop(); }
     void Update() override;
 
-    /// Replaces a clip of the same name.
-    void AddClip(std::shared_ptr<const AnimationClip> clip);
     /// Null when there is no such clip.
     std::shared_ptr<const AnimationClip> FindClip(std::string_view name) const;
 

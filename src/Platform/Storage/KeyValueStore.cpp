@@ -35,10 +35,6 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
     Write();
 }
 
-void KeyValueStore::DeleteKey(std::string_view key) {
-    if (values.erase(std::string(key)) > 0) Write();
-}
-
 std::string KeyValueStore::SetAside(std::string_view key) {
     std::string aside = fmt::format("{}.damaged", key);
     for (int number = 2; HasKey(aside); ++number) aside = fmt::format("{}.damaged{}", key, number);

@@ -21,7 +21,6 @@ public:
     bool HasKey(std::string_view key) const { return values.contains(key); }
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     void SetString(std::string_view key, std::string_view value);
-    void DeleteKey(std::string_view key);
     /// Moves a value that its reader cannot use to "<key>.damaged" (numbered when that is taken); returns that key.
     std::string SetAside(std::string_view key);
 

@@ -26,36 +26,36 @@ public:
 
     explicit CircularBuffer(int capacity) {
         if (capacity <= 0) throw std::invalid_argument("Capacity must be positive. (Parameter 'capacity')");
-        buffer.resize(static_cast<std::size_t>(capacity));
+        _buffer.resize(static_cast<std::size_t>(capacity));
     }
 
-    int Count() const { return count; }
-    int Capacity() const { return static_cast<int>(buffer.size()); }
+    int Count() const { return _count; }
+    int Capacity() const { return static_cast<int>(_buffer.size()); }
 
     /// Appends an item, overwriting the oldest when the buffer is full.
     void Add(T item) {
-        buffer[Slot(count)] = std::move(item);
-        if (count < Capacity()) {
-            ++count;
+        _buffer[Slot(_count)] = std::move(item);
+        if (_count < Capacity()) {
+            ++_count;
         } else {
-            head = Slot(1);
+            _head = Slot(1);
         }
     }
 
     const T& operator[](int index) const {
-        if (index < 0 || index >= count) throw std::out_of_range(fmt::format("Index {0} is out of range.", index));
-        return buffer[Slot(index)];
+        if (index < 0 || index >= _count) throw std::out_of_range(fmt::format("Index {0} is out of range.", index));
+        return _buffer[Slot(index)];
     }
 
     Iterator begin() const { return {this, 0}; }
-    Iterator end() const { return {this, count}; }
+    Iterator end() const { return {this, _count}; }
 
 private:
-    std::size_t Slot(int index) const { return (head + static_cast<std::size_t>(index)) % buffer.size(); }
+    std::size_t Slot(int index) const { return (_head + static_cast<std::size_t>(index)) % _buffer.size(); }
 
-    std::vector<T> buffer;
-    std::size_t head = 0;
-    int count = 0;
+    std::vector<T> _buffer;
+    std::size_t _head = 0;
+    int _count = 0;
 };
 
 }  // namespace Qorbel::Lumvark::Global

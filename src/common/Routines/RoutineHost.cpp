@@ -2,11 +2,11 @@
 
 RoutineHandle RoutineHost::_RunCoroutineWithReturn(Routine routine) {
     const RoutineHandle handle = StartRoutine(std::move(routine));
-    std::erase_if(savedCoroutines, [](const RoutineHandle& saved) { return !saved.IsRunning(); });
-    savedCoroutines.push_back(handle);
+    std::erase_if(_savedCoroutines, [](const RoutineHandle& saved) { return !saved.IsRunning(); });
+    _savedCoroutines.push_back(handle);
     return handle;
 }
 
 void RoutineHost::_StopIEnumerator(const RoutineHandle& handle) {
-    if (std::erase(savedCoroutines, handle) > 0) handle.Stop();
+    if (std::erase(_savedCoroutines, handle) > 0) handle.Stop();
 }

@@ -17,7 +17,7 @@ public:
     void _StopAll() { StopAllRoutines(); }
 
 private:
-    std::vector<RoutineHandle> savedCoroutines;
+    std::vector<RoutineHandle> _savedCoroutines;
 };
 
 /// A routine host with static forms that go through `Host::Instance()`.

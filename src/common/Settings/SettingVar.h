@@ -16,11 +16,11 @@ public:
         : key(std::move(key)), defaultValue(defaultValue), onValueChange(std::move(onValueChange)) {}
     virtual ~SettingVar() = default;
 
-    T Value() {
+    virtual T Value() {
         if (!v) v = Read();
         return *v;
     }
-    void SetValue(T value) {
+    virtual void SetValue(T value) {
         v = value;
         Write(value);
         onValueChange(value);

@@ -37,7 +37,7 @@ TabloraController& TabloraController::Instance() {
 
 bool TabloraController::IsExist() { return GetLoaders().instance != nullptr; }
 
-bool TabloraController::IsInitialized() { return IsExist() && !Instance().disposed; }
+bool TabloraController::IsInitialized() { return IsExist() && !Instance()._disposed; }
 
 Task<TabloraController::Container> TabloraController::Load(const ContainerType& type, std::string address,
                                                            CancellationToken token) {
@@ -48,17 +48,17 @@ Task<TabloraController::Container> TabloraController::Load(const ContainerType& 
     const std::string key = CacheKey(type.type, address);
     if (Container cached = Cached(key)) co_return cached;
 
-    if (!co_await loadSemaphore.Wait(token)) throw CancelledError(CANCELLED);
+    if (!co_await _loadSemaphore.Wait(token)) throw CancelledError(CANCELLED);
     Container container = Cached(key);  // the request ahead of this one may have loaded it
     std::exception_ptr error;
     try {
         if (!container) container = co_await LoadAndBake(type, address, token);
-        containerCache[key] = container;
+        _containerCache[key] = container;
     } catch (...) {
         error = std::current_exception();
         LogRed("Error loading container {0}: {1}", address, Describe(error));
     }
-    loadSemaphore.Release();
+    _loadSemaphore.Release();
     if (error) std::rethrow_exception(error);
     co_return container;
 }
@@ -66,7 +66,7 @@ Task<TabloraController::Container> TabloraController::Load(const ContainerType& 
 Task<TabloraController::Container> TabloraController::LoadAndBake(const ContainerType& type, std::string address,
                                                                   CancellationToken token) {
     ThrowIfDisposed();
-    const auto handle = activeHandles[CacheKey(type.type, address)] = Assets::Load<SheetBook>(address);
+    const auto handle = _activeHandles[CacheKey(type.type, address)] = Assets::Load<SheetBook>(address);
     co_await handle.Wait(token);
     if (token.IsCancelled()) throw CancelledError(CANCELLED);
     ThrowIfDisposed();
@@ -83,20 +83,20 @@ Task<TabloraController::Container> TabloraController::LoadAndBake(const Containe
 }
 
 void TabloraController::Unload(const std::type_info& type, const std::string& address) {
-    if (disposed) return;
-    containerCache.erase(CacheKey(type, address));
+    if (_disposed) return;
+    _containerCache.erase(CacheKey(type, address));
     LogRed("Unloaded container: {} at {}", SimpleTypeName(type), address);
 }
 
 void TabloraController::UnloadAllContainers() {
-    if (!disposed) LogRed("Unloaded {0} containers.", std::exchange(containerCache, {}).size());
+    if (!_disposed) LogRed("Unloaded {0} containers.", std::exchange(_containerCache, {}).size());
 }
 
 void TabloraController::Dispose() {
-    if (disposed) return;
+    if (_disposed) return;
     UnloadAllContainers();
-    activeHandles.clear();
-    disposed = true;
+    _activeHandles.clear();
+    _disposed = true;
     if (GetLoaders().instance == this) GetLoaders().instance = nullptr;
     LogRed("TabloraController disposed.");
 }
@@ -106,12 +106,12 @@ std::string TabloraController::CacheKey(const std::type_info& type, const std::s
 }
 
 TabloraController::Container TabloraController::Cached(const std::string& key) const {
-    const auto found = containerCache.find(key);
-    return found == containerCache.end() ? nullptr : found->second;
+    const auto found = _containerCache.find(key);
+    return found == _containerCache.end() ? nullptr : found->second;
 }
 
 void TabloraController::ThrowIfDisposed() const {
-    if (disposed) throw MissingObjectError("Cannot use the disposed TabloraController");
+    if (_disposed) throw MissingObjectError("Cannot use the disposed TabloraController");
 }
 
 }  // namespace Pellorin::Mostavi::Tablora::Implementation

@@ -25,7 +25,7 @@ public:
 
     template <class T>
     bool IsContainerLoaded(const std::string& containerAddress) const {
-        return containerCache.contains(CacheKey(typeid(T), containerAddress));
+        return _containerCache.contains(CacheKey(typeid(T), containerAddress));
     }
 
     template <class T>
@@ -34,9 +34,9 @@ public:
     }
 
     void UnloadAllContainers();
-    int CachedContainerCount() const { return static_cast<int>(containerCache.size()); }
+    int CachedContainerCount() const { return static_cast<int>(_containerCache.size()); }
     /// Every load that was started, finished ones included.
-    int ActiveLoadingCount() const { return static_cast<int>(activeHandles.size()); }
+    int ActiveLoadingCount() const { return static_cast<int>(_activeHandles.size()); }
 
     /// Unloads everything. From then on this loader refuses to load.
     void Dispose();
@@ -51,10 +51,10 @@ private:
     void Unload(const std::type_info& type, const std::string& address);
     void ThrowIfDisposed() const;
 
-    std::map<std::string, Container> containerCache;
-    std::map<std::string, AssetHandle<SheetBook>> activeHandles;
-    Semaphore loadSemaphore{1};
-    bool disposed = false;
+    std::map<std::string, Container> _containerCache;
+    std::map<std::string, AssetHandle<SheetBook>> _activeHandles;
+    Semaphore _loadSemaphore{1};
+    bool _disposed = false;
 };
 
 }  // namespace Pellorin::Mostavi::Tablora::Implementation

@@ -18,10 +18,10 @@ protected:
 TEST_F(KeyValueStoreTest, EveryChangeIsOnDiskAtOnce) {
     KeyValueStore& store = KeyValueStore::Current();
     store.SetString("name", "Zoë \"Z\"\n");
-    store.SetString("gone", "x");
+    store.SetString("bad", "x");
     EXPECT_EQ(OnDisk("name"), "Zoë \"Z\"\n");
-    store.DeleteKey("gone");
-    EXPECT_EQ(OnDisk("gone"), "absent");
+    EXPECT_EQ(OnDisk(store.SetAside("bad")), "x");
+    EXPECT_EQ(OnDisk("bad"), "absent");
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideAndNoEarlierOneIsOverwritten) {
