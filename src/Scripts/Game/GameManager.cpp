@@ -69,6 +69,8 @@ Task<> GameManager::CleanGame() {
     std::exchange(currentLevel, {}).Cancel();
     isLevelLeft = true;
     gameState = GameState::NO_PLAY;
+    // It is only destroyed at the end of the frame, and must do nothing until then.
+    for (const Ref<SceneObject>& child : gameContainer->ChildRefs()) child->SetActive(false);
     return Utilities::ClearChildren(gameContainer);
 }
 

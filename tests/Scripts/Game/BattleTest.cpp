@@ -119,8 +119,8 @@ void BattleTest::Boot() {
     if (runtime->Failure()) throw std::runtime_error(runtime->Failure()->reason);
 
     auto& owned = TalentCards::TalentsCardModel::Instance();
-    if (owned.PlayerOwnedTalentCards().empty())
-        owned.AddTalentCard(Game().TalentCards(), Game().TalentCards().talentCardItems);
+    for (const TalentCards::TalentCardItem& card : Game().TalentCards().talentCardItems)
+        if (!owned.FindOwned(card.cardIndex)) owned.AddTalentCard(Game().TalentCards(), {card});
 }
 
 void BattleTest::StartGame(const std::string& levelId) {

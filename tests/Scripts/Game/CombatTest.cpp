@@ -62,7 +62,8 @@ TEST_F(CombatTest, EachStrategyPicksByItsOwnRule) {
     };
     using enum TargetStrategy;
     Place("STRONG", {-0.5f, 0});  // out of range
-    for (const TargetStrategy strategy : {CLOSEST, FARTHEST, CROWDED, STRONGEST, RANDOM}) EXPECT_FALSE(pick(*gun, strategy));
+    for (const TargetStrategy strategy : {CLOSEST, FARTHEST, CROWDED, STRONGEST, RANDOM})
+        EXPECT_FALSE(pick(*gun, strategy));
 
     const auto nearCore = Place("DUMMY", {2, 0}), far = Place("DUMMY", {4, 3.5f}), strong = Place("STRONG", {4, -1});
     const auto crowd = Place("DUMMY", {6.8f, 0.5f});
@@ -92,7 +93,8 @@ TEST_F(CombatTest, VolleyPatternsLayOutTheirPoints) {
     const auto points = [](const char* address, float angle, int count) {
         return Assets::LoadNow<IProjectilePattern>(address)->CreatePattern({1, 0, 0}, {0, 0, angle}, count);
     };
-    EXPECT_THAT(points("Ring", 30, 4), ElementsAre(IsNearPoint(2, 0), IsNearPoint(1, 1), IsNearPoint(0, 0), IsNearPoint(1, -1)));
+    EXPECT_THAT(points("Ring", 30, 4),
+                ElementsAre(IsNearPoint(2, 0), IsNearPoint(1, 1), IsNearPoint(0, 0), IsNearPoint(1, -1)));
     EXPECT_THAT(points("Custom", 30, 3), ElementsAre(IsNearPoint(2, 2)));
     EXPECT_THAT(points("Row", 180, 3), ElementsAre(IsNearPoint(1, 0.2f), IsNearPoint(1, 0), IsNearPoint(1, -0.2f)));
     EXPECT_THAT(points("Row", 0, 2), ElementsAre(IsNearPoint(1.1f, 0), IsNearPoint(0.9f, 0))) << "no turn counts as 90";

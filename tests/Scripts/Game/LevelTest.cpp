@@ -22,10 +22,9 @@ protected:
     /// Starts the level and takes a wagon as soon as it can, without waiting for anything to load.
     static Task<> PlayAtOnce() {
         co_await Game().StartGame(Sheets().Levels.At("LEVEL"));
-        if (!LevelController::IsExist()) co_return;
+        if (AnalyticsEvents().empty()) co_return;  // it was left before it had started
         EventDispatcher::Instance().Post(GameEvents::OnPerkChosen{&Sheets().Perks.At("GUN_WAGON")});
-        YwSceneManager::Instance()->Close(true);
-        Game().ResumeGame();
+        YwSceneManager::Instance()->Close(true, [] { Game().ResumeGame(); });
     }
 
     void PlayIntoTheWinsWait() {
@@ -136,7 +135,7 @@ TEST_F(LevelTest, LeavesNothingBehindAndNothingLoadedWheneverItIsLeft) {
             EXPECT_THAT(spawned, IsEmpty());
             EXPECT_EQ(AnalyticsEvents(), reported);
             EXPECT_FALSE(LevelController::IsExist() || Factory::IsExist());
-            EXPECT_EQ(Game().GameContainer()->ChildRefs().size(), 0u);
+            EXPECT_EQ(Game().GameContainer()->ChildCount(), 0);
             EXPECT_FALSE(FindFirst<Character>() || FindFirst<Weapon>() || FindFirst<Projectile>() ||
                          FindFirst<ParticleSystem>());
             // The pool keeps its orbs, and the screen manager its popups.

@@ -111,8 +111,9 @@ TEST_F(ProgressTest, ThePoolsAndTheirWeightsFollowTheTrain) {
     EXPECT_THAT(byPool(), ElementsAre(Share("DISK_WAGON", 3 / 9.f), Share("ENGINE", 1 / 9.f), Share("GUN", 2 / 9.f),
                                       Share("GUN_WAGON", 2 / 9.f), Share("PATH", 1 / 9.f)));
     for (int i = 0; i < 3; ++i) Choose("GUN_WAGON");
-    EXPECT_THAT(byPool(), ElementsAre(Share("DISK_WAGON", 25 / 85.f), Share("ENGINE", 15 / 85.f), Share("GUN", 20 / 85.f),
-                                      Share("GUN_WAGON", 10 / 85.f), Share("PATH", 15 / 85.f)));
+    EXPECT_THAT(byPool(),
+                ElementsAre(Share("DISK_WAGON", 25 / 85.f), Share("ENGINE", 15 / 85.f), Share("GUN", 20 / 85.f),
+                            Share("GUN_WAGON", 10 / 85.f), Share("PATH", 15 / 85.f)));
     for (const char* perk : {"GUN_WAGON", "PATHNO1", "PATHNO2", "PATHNO3"}) Choose(perk);
     EXPECT_THAT(byPool(), ElementsAre(Share("ENGINE", 15 / 35.f), Share("GUN", 20 / 35.f)));
 }

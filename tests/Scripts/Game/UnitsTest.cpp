@@ -4,13 +4,19 @@
 #include "Platform/Scene/World.h"
 #include "Platform/UI/Image.h"
 #include "Scripts/Game/BattleTest.h"
-#include "Scripts/Game/StatsCalculator.h"
+#include "Scripts/Game/Skills/Skill.h"
 
 namespace Qorbel::Lumvark::Gameplay {
 namespace {
 
 using namespace testing;
 using Platform::Ref;
+
+class CountingSkill final : public Skill {
+public:
+    void Cast() override { ++casts; }
+    int casts = 0;
+};
 
 class UnitsTest : public BattleTest {
 protected:
@@ -133,6 +139,26 @@ TEST_F(UnitsTest, AnEnemysAttackDuringAPauseIsHeldOnceUntilPlayResumes) {
     Game().ResumeGame();
     Step(3);
     EXPECT_EQ(Core()->CurHp(), 980);
+}
+
+TEST_F(UnitsTest, ASkillEventIsIgnoredBeforeTheFirstAttackAndHeldDuringAPause) {
+    Start();
+    const Ref<Character> zombie = Place("ZOMBIE", {2, 0});
+    const Ref<CountingSkill> skill = Make<CountingSkill>();
+    const auto cast = [&] {
+        zombie->OnCastSkill({AnimNames::ATK2, skill});
+        RunFor(0.5f);
+        return skill->casts;
+    };
+    EXPECT_EQ(cast(), 0);
+    ASSERT_TRUE(RunUntil([] { return Core()->CurHp() < 1000; }));
+    EXPECT_EQ(cast(), 1);
+    Game().PauseGame();
+    cast();
+    EXPECT_EQ(cast(), 1);
+    Game().ResumeGame();
+    RunFor(1);
+    EXPECT_EQ(skill->casts, 2);
 }
 
 TEST_F(UnitsTest, TheCoresMaximumCompoundsAndItsShieldGoesFirst) {

@@ -26,9 +26,12 @@ public:
     Ref<SkeletonAnimation> Anim() const { return view ? view->Anim() : nullptr; }
     /// In the order they were equipped.
     const std::vector<Ref<Weapon>>& Weapons() const { return weapons; }
+    void SetWeapons(std::vector<Ref<Weapon>> value) { weapons = std::move(value); }
     const std::vector<Ref<Skill>>& Skills() const { return skills; }
+    void SetSkills(std::vector<Ref<Skill>> value) { skills = std::move(value); }
     /// In the order they were taken, repeats included.
     const std::vector<const PerkRow*>& Perks() const { return perks; }
+    void SetPerks(std::vector<const PerkRow*> value) { perks = std::move(value); }
     IMovingStrategy* MovingStrategy() const { return movingStrategy.get(); }
     void SetMovingStrategy(std::unique_ptr<IMovingStrategy> value) { movingStrategy = std::move(value); }
     /// The bonuses of the track zones.

@@ -3,6 +3,7 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Scripts/Game/Characters/Character.h"
 #include "Scripts/Game/Effects/Effect.h"
+#include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Level/Spawner/SpawnPatterns.h"
 #include "Scripts/Game/ProjectilePatternStrategy/ProjectilePatterns.h"
 #include "Scripts/Game/Projectiles/Projectile.h"
@@ -10,6 +11,14 @@
 #include "Scripts/Game/Weapons/Weapon.h"
 
 namespace Qorbel::Lumvark::Gameplay {
+namespace {
+
+/// Under the game container from the start, so that even a half-assembled object goes with its level.
+Placement OnField(Vec3 position) {
+    return {.parent = GameManager::Instance().GameContainer(), .position = position, .rotation = NoRotation};
+}
+
+}  // namespace
 
 Factory& Factory::Current() {
     if (!IsExist()) throw CancelledError("The level is gone");
@@ -20,7 +29,7 @@ template <class T>
 Task<std::shared_ptr<T>> Factory::Load(std::string address, Handles<T>& handles) {
     const AssetHandle<T> handle = Assets::Load<T>(address);
     std::shared_ptr<T> asset = co_await handle;
-    if (IsDestroyed()) throw CancelledError("The level is gone");
+    if (IsLevelLeft()) throw CancelledError("The level is gone");
     handles.try_emplace(std::move(address), handle);
     co_return asset;
 }
@@ -28,7 +37,7 @@ Task<std::shared_ptr<T>> Factory::Load(std::string address, Handles<T>& handles)
 template <class T>
 Task<Ref<T>> Factory::Spawn(std::string address, Vec3 position) {
     const Prefab<T> prefab(co_await Load(std::move(address), taskCreateHandles));
-    co_return prefab.Instantiate({.position = position, .rotation = NoRotation});
+    co_return prefab.Instantiate(OnField(position));
 }
 
 template <class T, class Row, class... Args>
@@ -47,7 +56,7 @@ template <class T, class Row>
 Task<Ref<T>> Factory::CreatePart(const Row& row, Ref<Character> owner) {
     const Prefab<T> prefab(co_await Load(row.PrefabAddr, taskCreateHandles));
     if (!owner) throw CancelledError("The owner is gone");
-    const Ref<T> made = prefab.Instantiate({.position = PartWaitingPlace, .rotation = NoRotation});
+    const Ref<T> made = prefab.Instantiate(OnField(PartWaitingPlace));
     made->Initialize(row, *owner);
     co_return made;
 }

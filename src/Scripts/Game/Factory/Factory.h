@@ -54,6 +54,8 @@ public:
 protected:
     static constexpr Vec3 UnitWaitingPlace{100, 100, 100};
 
+    bool IsLevelLeft() const { return !IsActiveAndEnabled(); }
+
 private:
     template <class T>
     using Handles = std::unordered_map<std::string, AssetHandle<T>>;

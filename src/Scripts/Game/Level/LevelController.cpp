@@ -98,7 +98,7 @@ bool LevelController::IsWin() const { return spawner->IsSpawnDone() && !spawner-
 Task<> LevelController::OnWin() {
     onWinCalled = true;
     co_await Delay(500ms);
-    if (IsDestroyed() || result) co_return;
+    if (!IsActiveAndEnabled() || result) co_return;
     if (!IsWin()) {
         onWinCalled = false;
         co_return;
@@ -112,7 +112,9 @@ Task<> LevelController::OnWin() {
 void LevelController::OnLose() {
     if (result) return;
     End(false);
-    Tweens::DelayedCall(this, 1, [this] { YwSceneManager::Instance()->PopUp("PopupEnd", *result); }).SetUnscaled();
+    Tweens::DelayedCall(this, 1, [this] {
+        if (IsActiveAndEnabled()) YwSceneManager::Instance()->PopUp("PopupEnd", *result);
+    }).SetUnscaled();
     Analytics::Current().LevelFailed("OutOfHP");
 }
 

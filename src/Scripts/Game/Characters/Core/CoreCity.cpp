@@ -88,7 +88,7 @@ bool CoreCity::TakeDamage(const DamageInfo& info) {
     if (!Character::TakeDamage(info)) return false;
     if (curHp <= 0) return true;
 
-    const float absorbed = std::min(curShield, info.Damage);
+    const float absorbed = curShield > 0 ? std::min(curShield, info.Damage) : 0;
     curShield -= absorbed;
     curHp -= info.Damage - absorbed;
     SetShown(shieldVFX, curShield > 0);

@@ -108,7 +108,7 @@ Task<Ref<Character>> Spawner::SpawnCharacter(const CharacterRow& row, Vec3 posit
     try {
         co_await Equip(unit);
     } catch (const CancelledError&) {
-        if (IsDestroyed()) throw;
+        if (IsLevelLeft()) throw;
     }
     co_return unit;
 }
