@@ -54,6 +54,7 @@ void Character::CalculateStatsFromTalentCard() {
 
 void Character::EquipWeapon(Ref<Weapon> weapon) {
     if (std::ranges::count(weapons, weapon) == 0) weapons.push_back(weapon);
+    if (!IsEnabled()) weapon->SetEnabled(false);  // gained during a stun, whose end switches it on
     if (conduct) conduct->ChooseShortestRange();
 }
 

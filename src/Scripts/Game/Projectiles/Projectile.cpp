@@ -76,6 +76,12 @@ void Projectile::OnHit() {
 
 Task<> Projectile::LandHit(std::vector<Ref<Character>> units) {
     co_await DealEffect();
+    // Each frame of a contact may be waiting here, and the hit gates forget a shot that has ended.
+    const auto isRepeat = [this](const Ref<Character>& unit) { return std::ranges::count(landedOn, unit) > 0; };
+    if (IsDestroyed()) std::erase_if(units, isRepeat);
+    for (const Ref<Character>& unit : units)
+        if (!isRepeat(unit)) landedOn.push_back(unit);
+
     struck = std::move(units);  // later frames may have struck others meanwhile
     DealDamage();
 }

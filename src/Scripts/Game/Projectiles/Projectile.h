@@ -102,6 +102,8 @@ private:
     Pin<Weapon> owner;
     std::unique_ptr<IMovingStrategy> movingStrategy;
     std::vector<const EffectRow*> curEffects;
+    /// The units that its hits with effects have reached.
+    std::vector<Ref<Character>> landedOn;
     Ref<Renderer> view;
 };
 

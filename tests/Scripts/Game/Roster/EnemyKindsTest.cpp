@@ -104,6 +104,7 @@ TEST_F(EnemyKindsTest, EachAnswersRequestsAndEventsInItsOwnWay) {
         unit->OnCastSkill({"Hit", skill});
         EXPECT_EQ(watch(), kind.cast);
 
+        unit->Anim()->SetSkeleton(Assets::LoadNow<SkeletonData>("Skeleton"));
         unit->Anim()->SetAnimation(0, "Attack2", false);
         RunFor(0.2f);
         EXPECT_EQ(skill->casts, kind.onEvent == Kind::Casts ? 1 : 0);

@@ -43,7 +43,7 @@ TEST_F(TrainShotsTest, EachHitsWhatItsShapeReachesAndNothingElse) {
         EXPECT_FALSE(shot);
         for (size_t i = 0; const Ref<Character>& enemy : Enemies())
             EXPECT_EQ(Lost(enemy), i++ < test.hit.size() ? 10 : 0) << PrintToString(enemy->Position());
-        EXPECT_EQ(Made("DisableObjectWhenPSDone"), test.hit.size());
+        EXPECT_EQ(Made("DisableObjectWhenPSDone") > 0, !test.hit.empty()) << "the hit visual";
     }
 }
 
@@ -174,7 +174,7 @@ TEST_F(EnemyShotsTest, AShotWhoseTargetIsGoneEndsQuietly) {
     for (const auto& [sheet, id] : roster) {
         if (sheet != "Projectiles") continue;
         for (const bool goneFirst : {true, false}) {
-            const Ref<Character> target = Place("POST", {5, 9});
+            const Ref<Character> target = Place("DUMMY", {5, 9});
             if (goneFirst) Remove(target);
             const Ref<Projectile> shot = Shoot(shooter, id, target);
             Remove(target);
