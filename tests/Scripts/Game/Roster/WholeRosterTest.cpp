@@ -67,7 +67,7 @@ TEST_P(WholeRosterTest, LeavesNothingBehindWheneverItIsLeft) {
             if (!enemy->Data().Skills.empty()) Hit(enemy, 1000);
         Game().PauseGame();
         Await(Game().CleanGame());
-        RunFor(1.5f);  // visuals take their own time
+        RunFor(1);  // every load that was under way has ended by then
         EXPECT_THAT(Leftovers(), IsEmpty());
     }
 }
