@@ -1,0 +1,89 @@
+#include "App/Campaign/CampaignTest.h"
+
+#include <fstream>
+
+#include "drive/Playtest.h"
+
+namespace Qorbel::Lumvark::Gameplay {
+
+void CampaignTest::Launch(int level, const std::string& levelSheet) {
+    session.reset();
+    const std::filesystem::path saves = dataFolder.emplace().Path() / "default";
+    std::filesystem::create_directory(saves);
+    std::string unlocked = "0";
+    for (int i = 1; i <= level; ++i) unlocked += fmt::format(", {}", i);
+    std::ofstream(saves / "save.json") << R"({"CurTut": 2, "UnlockedLevels": [)" << unlocked << "]}";
+
+    Drive::SessionOptions options{.fps = 30};
+    options.runtime.contentFolders = {App::DefaultContentFolder()};
+    options.runtime.dataFolder = dataFolder->Path();
+    options.runtime.logSink = [](LogLevel severity, std::string_view line) {
+        if (severity == LogLevel::Error) ADD_FAILURE() << line;
+    };
+    session.emplace(options);
+    if (!levelSheet.empty()) Content::Get().Add("Sheets/Levels.csv", levelSheet);
+    session->Until("ScreenHome");
+}
+
+void CampaignTest::LaunchQuiet() {
+    Launch(0,
+           "Id,Name,IconAddr,PrefabAddr,Core,ExpThreshold,Rewards,WaveId,Zombie,Delay,Total,ZombiePerSpawn\n"
+           "QUIET,Quiet,UI/Levels/Level1.prefab,Levels/Level1.prefab,CORE001,9999 9999,GOLD=1000,W1,WALKER,9999,1,1\n");
+}
+
+void CampaignTest::StartBattle() {
+    session->Tap("Play");
+    session->Until("PopupPerks");
+    ASSERT_TRUE(session->RunUntil([&] { return static_cast<bool>(session->FindTappable("Perk0")); }, 5));
+    session->Tap("Perk0");
+    session->Until("ScreenGame");
+    session->Wait(0.3);
+}
+
+void CampaignTest::Choose(const PerkRow& perk) {
+    EventDispatcher::Instance().Post(GameEvents::OnPerkChosen{&perk});
+    session->Wait(0.3);
+}
+
+void CampaignTest::Own(const Card& card, int copies) {
+    auto& owned = TalentCards::TalentsCardModel::Instance();
+    owned.AddTalentCard(GameManager::Instance().TalentCards(), std::vector(copies, card));
+    if (owned.IsCanUpgrade(card.cardIndex)) owned.UpgradeCard(GameManager::Instance().TalentCards(), card.cardIndex);
+}
+
+namespace {
+
+class EachLevel : public CampaignTest, public testing::WithParamInterface<int> {};
+
+// With walls that hold and no extra fire power, every wave is seen and gets its turn to attack.
+TEST_P(EachLevel, IsPlayedToItsEnd) {
+    Launch(GetParam());
+    for (const Card& card : Cards())
+        if (card.effectStat == HP || card.effectStat == HEALTH_EACH_WAVE) Own(card, 2000);
+    session->Tap("Play");
+    const Drive::BattleReport report = Drive::Playtest(*session);
+
+    EXPECT_EQ(Level().LevelData().Index, GetParam());
+    EXPECT_TRUE(report.win) << report.ToJson();
+    EXPECT_LT(report.longestLull, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, EachLevel, testing::Range(0, 6));
+
+TEST_F(CampaignTest, EveryEnemyHurtsTheCityOrStunsTheTrain) {
+    LaunchQuiet();
+    StartBattle();
+    const Ref<Character> wagon = Level().Spawner()->Carriages().at(0);
+    for (const CharacterRow& row : Sheets().Characters) {
+        if (row.CharacterTypes != CharacterTypes::ZOMBIE && row.CharacterTypes != CharacterTypes::BOSS_ZOMBIE) continue;
+        Core()->RegenHP(1);
+        Await(Level().Spawner()->SpawnCharacter(row, {0, 4, 0}, {{HP, 1e6f}}, {}));
+        EXPECT_TRUE(session->RunUntil([&] { return Core()->CurHp() < Core()->GetMaxHP() || !wagon->IsEnabled(); }, 30))
+            << row.Id;
+        for (const Ref<Character>& unit : Level().Spawner()->Zombies()) Destroy(unit);
+        session->Wait(4);  // for shots in flight and stuns to end
+    }
+}
+
+}  // namespace
+}  // namespace Qorbel::Lumvark::Gameplay
