@@ -1,4 +1,3 @@
-#include "Scripts/Game/PathPerks/ExecuteModifyStats.h"
 #include "Scripts/Game/PathPerks/Zones.h"
 #include "Scripts/Game/Roster/RosterTest.h"
 
@@ -49,10 +48,11 @@ TEST_F(ZonesTest, ABuffGivenInTheFrameInWhichTheLastOneEndsStillEnds) {
     Step();
     const Ref<PathPerks::BuffZone> zone = FindFirst<PathPerks::BuffZone>();
     zone->SetEnabled(false);
-    RunFor(0.2f);
-    const Ref<PathPerks::ExecuteModifyStats> buff = wagon->GetComponent<PathPerks::ExecuteModifyStats>();
-    while (Bonus(wagon).first > 0) buff->LifetimeCountdown();
-    zone->DealEffect();
+    bool served = false;
+    runtime->AddStep(Phase::RoutineWaits, [&] {  // right after the pass in which the buff ends
+        if (Bonus(wagon).first == 0 && !std::exchange(served, true)) zone->DealEffect();
+    });
+    SecondsUntil([&] { return served; });
     EXPECT_THAT(Bonus(wagon), Pair(2, 0.2f));
     RunFor(0.6f);
     EXPECT_THAT(Bonus(wagon), Pair(0, 0));
