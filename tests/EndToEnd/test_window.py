@@ -9,7 +9,7 @@ import subprocess
 import time
 
 from PIL import Image, ImageChops, ImageGrab, ImageStat
-from programs import GAME, PATIENCE, ProgramTest
+from programs import GAME, HERE, PATIENCE, ProgramTest
 
 SIZE = "360x640"
 REHEARSAL = """
@@ -79,6 +79,7 @@ class Window(ProgramTest):
                             stdout=subprocess.PIPE)
         self.display = ":" + server.stdout.readline().strip()
         self.env = os.environ | {"DISPLAY": self.display, "SDL_VIDEODRIVER": "x11", "SDL_AUDIODRIVER": "dummy"}
+        self.env["LSAN_OPTIONS"] = f"suppressions='{HERE}/system_leaks.txt'"
         self.log = self.folder / "log"
         with self.log.open("w") as log:
             self.game = self.start([GAME, "--size", SIZE, "--data", self.data], env=self.env, stderr=log)
