@@ -13,15 +13,14 @@ void PlainPlayer::Attend() {
     const Ref<YwSceneManager> scenes = YwSceneManager::Instance();
     if (!game || game->GameState() == GameState::PLAY || !scenes || scenes->IsBusy()) return;
     if (TryTap("TutorialClose")) return;
-    // With no perk left to offer, the perk popup has a close button too.
     const std::string front = FrontScene();
-    if ((front == "PopupPause" || front == "PopupPerks") && TryTap("Close")) return;
+    if (front == "PopupPause" && TryTap("Close")) return;
     if (front == "PopupPerks") TakePerk();
 }
 
 void PlainPlayer::TakePerk() {
     const std::vector<std::string> offer = OfferedPerks();
-    if (offer.empty()) return;
+    if (offer.empty()) return session.Back();
     if (offer != consideredOffer) {
         if (!session.TakesInput("PopupPerks")) return;
         const int position = choose ? choose(offer) : session.Dice().Range(0, static_cast<int>(offer.size()));

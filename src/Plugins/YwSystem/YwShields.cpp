@@ -18,7 +18,7 @@ void YwShields::Show(int layer, Color color) {
         shield->SetName("Shield" + std::to_string(layer));
         shield->GetComponent<Canvas>()->sortingOrder = (layer + 1) * YwSceneManager::DEPTH_DISTANCE - 1;
     }
-    shield->GetComponentInChildren<Image>()->color = color;
+    shield->GetComponentInChildren<Image>(Inactive::Include)->color = color;
     shield->SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "Scripts/UI/Types.h"
 
 #include "Platform/Scene/TypeRegistry.h"
+#include "Scripts/UI/Battle/LevelCurtain.h"
 #include "Scripts/UI/Battle/PopupEnd.h"
 #include "Scripts/UI/Battle/ScreenGame.h"
 #include "Scripts/UI/Boot/SceneLoading.h"
@@ -32,7 +33,7 @@ void RegisterUITypes(Platform::TypeRegistry& registry) {
     registry.Add<ScreenHome, LevelAvatar, OvalOrbit>();
     registry.Add<ScreenTalentCards, TalentCardItemView, PopupOpenCards, OpenCardItemView, PopupUprgadeCard>();
     registry.Add<PopupSettings, PopupPause>();
-    registry.Add<ScreenGame, BossHPBar, PopupEnd>();
+    registry.Add<ScreenGame, BossHPBar, LevelCurtain, PopupEnd>();
     registry.Add<PopupPerks, PerkCard, PerkTrainWagonView, PerkTierResource>();
     registry.Add<Tut1, Tut2>();
 }

@@ -46,7 +46,8 @@ TEST_F(Booting, TheBarKeepsItsPaceAndNeverFills) {
     EXPECT_EQ(status->text, "99.9%");
 
     ASSERT_TRUE(RunUntil([&] { return !loading; }));
-    EXPECT_NEAR(Time::Now(), 1.45, 0.05);
+    EXPECT_NEAR(Time::Now(), 1.5, 0.05);
+    EXPECT_TRUE(FindFirst<FirstScreen>()) << "no blank frame comes between the two";
     EXPECT_TRUE(Assets::Get().IsLoaded("Icon.prefab"));
 }
 

@@ -64,6 +64,13 @@ TEST_F(Home, OpensOnTheHighestUnlockedLevelThatExists) {
     EXPECT_FALSE(Tappable("Next"));
 }
 
+TEST_F(Home, HasItsIslandsInTheFirstFrameOfAVisit) {
+    Open("TabCards", "SceenTalentCards");
+    Tap("TabBattle");
+    ASSERT_TRUE(RunUntil([] { return Part("ScreenHome", "Stage").IsActiveInHierarchy(); }));
+    EXPECT_EQ(AvatarPlaces(), PlacesAround(0));
+}
+
 TEST_F(Home, WorksWhileAvatarsLoadAndEndsUpWithOneOfEach) {
     options.slowLoads = 90;
     Launch();

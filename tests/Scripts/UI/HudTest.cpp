@@ -33,6 +33,20 @@ TEST_F(HudTest, FollowsExperienceAndWavesAndStartsAfreshEachLevel) {
     EXPECT_FLOAT_EQ(ExpFill(), 0);
 }
 
+TEST_F(HudTest, IsCoveredWhileThereIsNoLevelUnderIt) {
+    const auto cover = [] {
+        return Manager().ControllerOf("ScreenGame")->GetObject().Find("Canvas/Curtain")->GetComponent<Image>()->color.a;
+    };
+    StartBattle();
+    EXPECT_EQ(cover(), 0);
+    Level().OnLose();
+    RunFor(0.5f);
+    EXPECT_EQ(cover(), 0);
+    GameManager::Instance().CleanGame().Forget();
+    Step();
+    EXPECT_EQ(cover(), 1);
+}
+
 TEST_F(HudTest, WarnsOfAWavesFirstBossAndKeepsABarForEach) {
     StartBattle();
     const auto first = SpawnBoss();

@@ -17,7 +17,6 @@ TEST_F(PerkPopupTest, RerollsInPlaceAndGivesOnePerkForADoubleTap) {
     Open("Play", "PopupPerks");
     EXPECT_TRUE(Tappable("Perk1"));
     EXPECT_FALSE(Tappable("Perk2")) << "there are only two perks";
-    EXPECT_FALSE(Tappable("Close"));
     for (const std::string wanted : {"Machine Gun Wagon", "Rocket Wagon"})
         for (int tries = 0; Texts(Part("PopupPerks", "Page/Perk0"))[0] != wanted; Tap("Reroll")) ASSERT_LT(++tries, 50);
     EXPECT_EQ(PictureOf("Perk0"), "Art/UI/PerkFrameNO0.svg");
@@ -43,11 +42,13 @@ TEST_F(PerkPopupTest, RerollsInPlaceAndGivesOnePerkForADoubleTap) {
     EXPECT_THAT(ChosenPerks(), SizeIs(1));
 }
 
-TEST_F(PerkPopupTest, AnEmptyOfferHasAWayOnAndNoTutorial) {
+TEST_F(PerkPopupTest, AnEmptyOfferBringsNoTutorialToBlockTheBackKey) {
     perks = "Id";
     Launch();
     Open("Play", "PopupPerks");
-    Open("Close", "ScreenGame");
+    EXPECT_TRUE(Tappable("Reroll"));
+    Back();
+    Until("ScreenGame");
     EXPECT_TRUE(IsPlaying());
     EXPECT_EQ(Tutorial().CurTut(), 0);
 }

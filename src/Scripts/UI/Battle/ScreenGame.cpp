@@ -65,7 +65,6 @@ void ScreenGame::OnDisable() {
 }
 
 Routine ScreenGame::InitWave() {
-    waveTxt->text.clear();
     co_await WaitUntil(&LevelController::IsExist);
     const auto waves = Utilities::GetWaves(LevelController::Current().LevelData());
     UpdateWave({.CurWave = 1, .MaxWave = static_cast<int>(waves.size())});

@@ -5,6 +5,7 @@
 #include "GameData/Scripts/Container/SheetContainer.h"
 #include "Platform/Assets/ContentFolder.h"
 #include "Platform/Scene/Scenes.h"
+#include "Plugins/YwSystem/YwSceneManager.h"
 #include "Scripts/Global/Definitions/Constants.h"
 #include "common/Tablora/TabloraController.h"
 
@@ -14,6 +15,11 @@ namespace {
 struct LevelIcons {
     std::vector<AssetHandle<Template>> handles;
 };
+
+bool IsFirstScreenToCome() {
+    const auto screens = YwSceneManager::Instance();
+    return screens && (screens->TopScreen().empty() || screens->IsBusy());
+}
 
 }  // namespace
 
@@ -61,11 +67,18 @@ Routine SceneLoading::GotoMainScene() {
 }
 
 Routine SceneLoading::IELoadScene() {
+    GetObject().KeepAcrossLoads();
     const auto load = Scenes::LoadAsync(mainScene, LoadSceneMode::Additive);
     while (!load->IsDone()) {
         SetProgressJoinScene(percentFakeLoad + load->Progress() * (1 - percentFakeLoad));
         co_await NextFrame();
     }
-    if (load->Error()) Runtime::Current().Fail(BadContentExitCode, Describe(load->Error()));
-    else Destroy(GetObject());
+    if (load->Error()) {
+        Runtime::Current().Fail(BadContentExitCode, Describe(load->Error()));
+        co_return;
+    }
+    SetProgressJoinScene(1);
+    // Going now would leave the window blank until the first screen has loaded.
+    while (IsFirstScreenToCome()) co_await NextFrame();
+    Destroy(GetObject());
 }

@@ -7,7 +7,7 @@
 #include "Plugins/YwSystem/YwController.h"
 
 /// The first thing the player sees. Its bar advances at a fixed pace while the sheets and the level icons load, and
-/// then follows the loading of the main scene; when that is done it removes itself.
+/// then follows the loading of the main scene; it removes itself when the first screen is there.
 class SceneLoading final : public YwController {
 public:
     void Declare(Fields& fields) override;

@@ -40,16 +40,17 @@ void PopupUprgadeCard::OnKeyBack() {
 void PopupUprgadeCard::Initialize() {
     itemView->ShowViews(_item);
     const PlayerOwnedTalentCard* owned = TalentsCardModel::Instance().FindOwned(_item.cardIndex);
-    cardDescriptionTxt->text = _item.GetDescription(owned ? owned->curLevel : 0);
-    upgradeBtn->interactable = owned && owned->IsCanUpgrade();
+    if (!owned) throw std::logic_error("Only a card that is owned can be upgraded");
+    _ownedCard = *owned;
+    cardDescriptionTxt->text = _item.GetDescription(_ownedCard.curLevel);
+    upgradeBtn->interactable = _ownedCard.IsCanUpgrade();
 }
 
 void PopupUprgadeCard::UpgradeCard() {
     PlayTap();
-    TalentsCardModel& model = TalentsCardModel::Instance();
-    if (!model.IsCanUpgrade(_item.cardIndex)) return;
+    if (!_ownedCard.IsCanUpgrade()) return;
     closeBtn->SetEnabled(false);
-    model.UpgradeCard(CardShop::Catalogue(), _item.cardIndex);
+    TalentsCardModel::Instance().UpgradeCard(CardShop::Catalogue(), _item.cardIndex);
 
     Transform& card = itemView->GetTransform();
     const float scale = card.LocalScale().x;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Plugins/YwSystem/YwController.h"
+#include "Scripts/Game/TalentCards/TalentsCardModel.h"
 #include "Scripts/UI/Cards/TalentCardItemView.h"
 
 namespace Qorbel::Lumvark::UI {
@@ -23,6 +24,8 @@ private:
     Ref<Button> upgradeBtn, closeBtn;
     Ref<SceneObject> buffVfx;
     TalentCards::TalentCardItem _item;
+    /// As it stood when the popup was last filled in.
+    TalentCards::PlayerOwnedTalentCard _ownedCard;
 };
 
 }  // namespace Qorbel::Lumvark::UI

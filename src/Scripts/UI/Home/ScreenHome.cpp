@@ -55,7 +55,8 @@ void ScreenHome::OnEnable() {
 
 Task<> ScreenHome::LoadLevelAvatars() {
     const int forVisit = ++visit;
-    co_await Utilities::ClearChildren(levelContainer);
+    // The old ones go before this frame is drawn, so waiting for them would show a frame with no island.
+    Utilities::ClearChildren(levelContainer).Forget();
     std::vector<Task<>> loads;
     for (int i = 0; i <= LastLevel(); ++i) loads.push_back(LoadLevelAvatar(i, forVisit));
     co_await WhenAll(std::move(loads));

@@ -14,14 +14,11 @@ void PopupPerks::Declare(Fields& fields) {
     fields.Require("perkCards", perkCards);
     fields.Require("trainView", trainView);
     fields.Require("btnReload", btnReload);
-    fields.Require("emptyFrame", emptyFrame);
-    fields.Require("btnContinue", btnContinue);
 }
 
 void PopupPerks::Awake() {
     YwController::Awake();
     btnReload->onClick.Connect(this, &PopupPerks::OnBtnReloadClicked);
-    btnContinue->onClick.Connect(this, &PopupPerks::OnBtnContinueClicked);
 }
 
 void PopupPerks::OnEnable() {
@@ -65,17 +62,11 @@ void PopupPerks::GetPerks() {
         perkCards[slot]->GetObject().SetActive(slot < offer.size());
         if (slot < offer.size()) perkCards[slot]->Initialize(*offer[slot]);
     }
-    emptyFrame->SetActive(offer.empty());
 }
 
 void PopupPerks::OnBtnReloadClicked() {
     PlayTap();
     GetPerks();
-}
-
-void PopupPerks::OnBtnContinueClicked() {
-    PlayTap();
-    OnKeyBack();
 }
 
 }  // namespace Qorbel::Lumvark::UI

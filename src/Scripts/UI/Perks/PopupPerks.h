@@ -26,14 +26,10 @@ public:
 
 private:
     Routine ShowTutorial();
-    void OnBtnContinueClicked();
 
     std::vector<Ref<PerkCard>> perkCards;
     Ref<PerkTrainWagonView> trainView;
     Ref<Button> btnReload;
-    /// Stands in for the cards when there is nothing to offer.
-    Ref<SceneObject> emptyFrame;
-    Ref<Button> btnContinue;
     Ref<Gameplay::PerkSelecter> perkSelecter;
     std::vector<const Data::PerkRow*> offer;
 };

@@ -3,7 +3,6 @@
 #include "Platform/UI/UITweens.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Global/Tutorial/TutorialController.h"
-#include "Scripts/UI/Tap.h"
 
 namespace Qorbel::Lumvark::UI {
 
@@ -35,7 +34,6 @@ Routine Tut2::Hide() {
 }
 
 void Tut2::OnBtnHideClicked() {
-    PlayTap();
     TutorialController::Instance().Hide(TutorialController::BATTLE_STEP);
     GameManager::Instance().ResumeGame();
 }

@@ -11,13 +11,14 @@ void NotiScaleEffect::Declare(Fields& fields) {
 }
 
 void NotiScaleEffect::OnEnable() {
-    GetTransform().SetLocalScale(baseScale);
-    Tweens::Scale(GetTransform(), scaleFactor, duration).SetLoops(LoopForever, LoopType::Yoyo);
+    _image = GetComponent<Image>();
+    _image->GetTransform().SetLocalScale(baseScale);
+    Tweens::Scale(_image->GetTransform(), scaleFactor, duration).SetLoops(LoopForever, LoopType::Yoyo);
 }
 
 void NotiScaleEffect::OnDisable() {
-    Tweens::KillAll(GetTransform());
-    GetTransform().SetLocalScale(baseScale);
+    Tweens::KillAll(_image->GetTransform());
+    _image->GetTransform().SetLocalScale(baseScale);
 }
 
 }  // namespace Qorbel::Lumvark::UI

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/UI/Image.h"
 #include "common/Prelude.h"
 
 namespace Qorbel::Lumvark::UI {
@@ -15,6 +16,7 @@ private:
     float baseScale = 1;
     float scaleFactor = 1.2f;
     float duration = 0.2f;
+    Ref<Image> _image;
 };
 
 }  // namespace Qorbel::Lumvark::UI
