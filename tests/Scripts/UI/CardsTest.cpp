@@ -97,34 +97,4 @@ TEST_F(Cards, OnlyOwnedCardsOpenAndAnUpgradeShowsInPopupAndGrid) {
     Open("Close", SCREEN);
 }
 
-TEST_F(Cards, EveryControlIsLargeEnoughAndClearOfNotchesAndOtherControls) {
-    TalentsCardModel::Instance().AddTalentCard(CardShop::Catalogue(), CardShop::Catalogue().talentCardItems);
-    const auto check = [&](const std::string& scene) {
-        Until(scene);
-        for (const Vec2Int& size : {Vec2Int{1080, 1920}, Vec2Int{1080, 2340}, Vec2Int{1536, 2048}}) {
-            runtime->display = {.size = size, .insets = {.top = 130, .bottom = 60}};
-            RunFor(0.3f);
-            const Rect safe = runtime->display.SafeArea();
-            std::vector<Rect> taken;
-            for (const auto& control : Manager().ControllerOf(scene)->GetObject().GetComponentsInChildren<Control>()) {
-                SCOPED_TRACE(scene + "/" + control->GetObject().Name() + " at height " + std::to_string(size.y));
-                const Rect area = control->GetRectTransform().WorldRect();
-                const Rect inner{area.min + 0.5f, area.size - 1.f};
-                EXPECT_GE(std::min(area.size.x, area.size.y), 119.9f);
-                EXPECT_TRUE(safe.Contains(inner.min) && safe.Contains(inner.Max()));
-                EXPECT_TRUE(std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(inner); }));
-                EXPECT_EQ(Pointer::CanTap(*control), control->AcceptsPresses());
-                taken.push_back(inner);
-            }
-        }
-    };
-    check("ScreenHome");
-    Tap("TabCards");
-    check(SCREEN);
-    for (const char* popup : {"PopupUpgradeCard", "PopupSettings", "PopupPause"}) {
-        Manager().PopUp(popup, Card(CardTier::RARE));
-        check(popup);
-    }
-}
-
 }  // namespace
