@@ -6,6 +6,7 @@
 #include "drive/Autoplay.h"
 #include "drive/Monkey.h"
 #include "drive/Playtest.h"
+#include "drive/Referee.h"
 #include "drive/State.h"
 
 namespace Drive {
@@ -17,7 +18,7 @@ constexpr double LargestNumber = 1e9;
 /// One line: a command's name and its arguments.
 class Call {
 public:
-    Call(Session& session, std::ostream& answers, const std::string& line) : session(session), answers(answers) {
+    Call(Session& session, std::optional<Referee>& referee, std::ostream& answers, const std::string& line) : session(session), referee(referee), answers(answers) {
         std::istringstream stream(line.substr(0, line.find('#')));
         for (std::string word; stream >> word;) words.push_back(word);
     }
@@ -38,6 +39,7 @@ public:
     }
 
     Session& session;
+    std::optional<Referee>& referee;
     std::ostream& answers;
     std::vector<std::string> words;
 };
@@ -53,6 +55,17 @@ void PrintPlace(const Call& call) {
 
 void PrintState(const Call& call) {
     call.answers << ReadState(call.session).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+}
+
+void PrintReached(const Call& call) {
+    const std::optional<Awkward> moment = ParseEnum<Awkward>(call.words[1]);
+    if (!moment) throw CommandError(fmt::format("there is no moment \"{}\"", call.words[1]));
+    call.answers << Json(Reach(call.session, *moment)) << std::endl;
+}
+
+void PrintTally(const Call& call) {
+    if (!call.referee) throw CommandError("there is no referee");
+    call.answers << Json(call.referee->Tally()) << std::endl;
 }
 
 struct Command {
@@ -80,6 +93,10 @@ constexpr Command Commands[] = {
     {"playtest [S]",
      [](const Call& call) { call.answers << Playtest(call.session, call.Seconds(1, 1200)).ToJson() << std::endl; }},
     {"monkey S", [](const Call& call) { Monkey(call.session, call.Seconds(1)); }},
+    {"reach MOMENT", PrintReached},
+    {"home", [](const Call& call) { GoHome(call.session); }},
+    {"referee", [](const Call& call) { call.referee.emplace(call.session); }},
+    {"tally", PrintTally},
     {"state", PrintState},
     {"shot FILE", [](const Call& call) { call.session.Shot(call.words[1]); }},
 };
@@ -95,10 +112,11 @@ void Run(const Call& call) {
 }  // namespace
 
 void RunScript(Session& session, std::istream& commands, std::ostream& answers) {
+    std::optional<Referee> referee;
     std::string line;
     for (int number = 1; std::getline(commands, line); ++number) {
         try {
-            Run({session, answers, line});
+            Run({session, referee, answers, line});
         } catch (const GameFailure&) {
             throw;
         } catch (const std::exception& error) {

@@ -50,6 +50,7 @@ void Session::Tick() {
     if (runtime.Failure()) throw GameFailure(*runtime.Failure());
     if (const std::exception_ptr& error = FirstLoadFailure::Get().error)
         throw GameFailure({BadContentExitCode, Describe(error)});
+    if (afterFrame && !runtime.IsInBackground()) afterFrame();
 }
 
 int64_t Session::TicksIn(double seconds) const { return static_cast<int64_t>(std::ceil(seconds * fps - 1e-6)); }

@@ -79,6 +79,9 @@ public:
     /// The player's own luck, apart from the game's.
     RandomStream& Dice() { return dice; }
 
+    /// Called after each frame that ran.
+    std::function<void()> afterFrame;
+
 private:
     int64_t TicksIn(double seconds) const;
 

@@ -19,6 +19,8 @@ public:
     /// In the order they arrived. One that died since the last playing frame is still there, empty.
     const Units& Zombies() const { return zombies; }
     const Units& Carriages() const { return carriages; }
+    /// The groups of the running wave.
+    const std::vector<ZombieInGame>& ZombieInGames() const { return zombieInGames; }
     /// How many waves have started.
     int WaveIndex() const { return waveIndex; }
 
