@@ -50,8 +50,10 @@ bool IsNow(Awkward moment) {
     switch (moment) {
         case Awkward::WinWait: return spawner.IsSpawnDone() && !spawner.HasZombieInLevel() && !level->HasResult();
         case Awkward::BossWarning: return IsBossOnItsWay(spawner) || IsBossBannerUp();
-        case Awkward::Tutorial: return !TutorialController::Instance().GetObject().GetComponentsInChildren<ITut>().empty();
-        case Awkward::SplitDeath: return AnyEnemy(spawner, [](const Character& unit) { return unit.GetStatValue(HP) <= 0; });
+        case Awkward::Tutorial:
+            return !TutorialController::Instance().GetObject().GetComponentsInChildren<ITut>().empty();
+        case Awkward::SplitDeath:
+            return AnyEnemy(spawner, [](const Character& unit) { return unit.GetStatValue(HP) <= 0; });
         case Awkward::Orbs: return !level->GetObject().GetComponentsInChildren<ExpItem>().empty();
         case Awkward::Loads: return AnyEnemy(spawner, [](const Character& unit) { return unit.Weapons().empty(); });
     }

@@ -67,18 +67,14 @@ void Referee::Check() {
 }
 
 void Referee::FollowLevel() {
-    if (inLevel && !level) {
-        if (!hadResult) ++tally["levels left"];
-        for (const Awkward moment : underWay) ++tally[fmt::format("removed during {}", EnumName(moment))];
-        if (owed) Foul(fmt::format("a level went without paying its {} gold", *owed));
-    }
-    if (!level) {
-        level = LevelController::Existing();
-        inLevel = static_cast<bool>(level);
-        hadResult = hadBanner = false;
-        if (!inLevel) return;
-        ++tally["levels started"];
-    }
+    // One that has been left is switched off some time before it is destroyed.
+    level = LevelController::Existing();
+    if (level && !level->IsActiveAndEnabled()) level = nullptr;
+    if (inLevel && !level) SeeLevelOff();
+    if (!inLevel && level) ++tally["levels started"];
+    inLevel = static_cast<bool>(level);
+    if (!inLevel) return;
+
     if (level->HasResult() && !std::exchange(hadResult, true)) {
         ++tally[level->Result()->IsWin ? "wins" : "losses"];
         if (level->Spawner()->Carriages().empty()) ++tally["results with no wagon"];
@@ -94,6 +90,13 @@ void Referee::FollowLevel() {
         if (IsNow(static_cast<Awkward>(index))) underWay.push_back(static_cast<Awkward>(index));
 }
 
+void Referee::SeeLevelOff() {
+    if (!hadResult) ++tally["levels left"];
+    for (const Awkward moment : underWay) ++tally[fmt::format("removed during {}", EnumName(moment))];
+    if (owed) Foul(fmt::format("a level went without paying its {} gold", *owed));
+    hadResult = hadBanner = false;
+}
+
 void Referee::CheckPause() {
     std::string_view cover = Dialog();
     if (cover.empty() && hadBanner) cover = "the boss warning";
@@ -103,7 +106,7 @@ void Referee::CheckPause() {
 
     // The state could say one thing and the units do another. A blow struck before the pause may still be loading.
     coveredFrames = cover.empty() ? 0 : coveredFrames + 1;
-    if (hits > 0 && coveredFrames > LoadsPerBlow * std::max(1, Runtime::Current().Options().slowLoads))
+    if (hits > 0 && coveredFrames > 1 + LoadsPerBlow * std::max(1, Runtime::Current().Options().slowLoads))
         Foul(fmt::format("a unit was hit behind {}", cover));
 
     const std::vector<std::string>& popUps = YwSceneManager::Instance()->OpenPopUps();

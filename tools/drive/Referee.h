@@ -33,6 +33,7 @@ private:
 
     void Check();
     void FollowLevel();
+    void SeeLevelOff();
     void CheckPause();
     void CheckGold();
     void CheckProgress();

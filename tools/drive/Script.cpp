@@ -18,7 +18,8 @@ constexpr double LargestNumber = 1e9;
 /// One line: a command's name and its arguments.
 class Call {
 public:
-    Call(Session& session, std::optional<Referee>& referee, std::ostream& answers, const std::string& line) : session(session), referee(referee), answers(answers) {
+    Call(Session& session, std::optional<Referee>& referee, std::ostream& answers, const std::string& line)
+        : session(session), referee(referee), answers(answers) {
         std::istringstream stream(line.substr(0, line.find('#')));
         for (std::string word; stream >> word;) words.push_back(word);
     }

@@ -138,6 +138,40 @@ TEST_F(EndPopupTest, PaysOnceHoweverItIsLeft) {
     }
 }
 
+/// Its level has no enemies, so the win's wait begins by itself.
+class WinWaitTest : public BattleScreensTest {
+protected:
+    void PlayIntoTheWait() {
+        StartBattle();
+        ASSERT_TRUE(RunUntil([] { return Level().Spawner()->IsSpawnDone(); }));
+    }
+
+    void StandInForTheBattle() override {
+        BattleScreensTest::StandInForTheBattle();
+        AddFile("Sheets/Levels.csv",
+                "Id,Name,IconAddr,PrefabAddr,Core,ExpThreshold,Rewards,WaveId,Zombie,Total,ZombiePerSpawn\n"
+                "L1,Halt,UI/Levels/Level1.prefab,Level,CORE,4 4,GOLD=46,W1,BOSS,0,1\n");
+    }
+};
+
+TEST_F(WinWaitTest, ALevelUpOffersNoPerkAndTheVictoryTakesThePausePopupsPlace) {
+    PlayIntoTheWait();
+    GiveExp(4);
+    EXPECT_FALSE(Manager().HasPopUp());
+    Tap("Pause");
+    Until("PopupEnd");
+    EXPECT_THAT(Manager().OpenPopUps(), ElementsAre("PopupEnd"));
+    EXPECT_FALSE(IsPlaying());
+}
+
+TEST_F(WinWaitTest, NoWinIsRecordedOnTheWayHomeWhereItsGoldCouldNotBeClaimed) {
+    PlayIntoTheWait();
+    Open("Pause", "PopupPause");
+    ASSERT_FALSE(Level().HasResult());
+    Open("Home", "ScreenHome");
+    EXPECT_THAT(UserData::Instance().UnlockedLevels(), ElementsAre(0));
+}
+
 class GoldCardTest : public BattleScreensTest {
     void StandInForTheBattle() override {
         BattleScreensTest::StandInForTheBattle();

@@ -25,6 +25,12 @@ void DismissTutorial() {
     if (const auto tutorial = TutorialController::Existing()) tutorial->Dismiss();
 }
 
+/// A transition that is under way may be the player's way out of the level, so a result lets it finish.
+Task<> TransitionsOver() {
+    const auto scenes = YwSceneManager::Instance();
+    while (scenes && scenes->IsBusy()) co_await NextFrame();
+}
+
 }  // namespace
 
 LevelController& LevelController::Current() {
@@ -98,6 +104,7 @@ bool LevelController::IsWin() const { return spawner->IsSpawnDone() && !spawner-
 Task<> LevelController::OnWin() {
     onWinCalled = true;
     co_await Delay(500ms);
+    co_await TransitionsOver();
     if (!IsActiveAndEnabled() || result) co_return;
     if (!IsWin()) {
         onWinCalled = false;
@@ -105,16 +112,14 @@ Task<> LevelController::OnWin() {
     }
     UserData::Instance().AddUnlockedLevel(GameManager::Instance().SheetGameData().Levels.IndexOf(*levelData) + 1);
     End(true);
-    YwSceneManager::Instance()->PopUp("PopupEnd", *result);
+    ShowResult().Forget();
     Analytics::Current().LevelCompleted();
 }
 
 void LevelController::OnLose() {
     if (result) return;
     End(false);
-    Tweens::DelayedCall(this, 1, [this] {
-        if (IsActiveAndEnabled()) YwSceneManager::Instance()->PopUp("PopupEnd", *result);
-    }).SetUnscaled();
+    Tweens::DelayedCall(this, 1, [this] { ShowResult().Forget(); }).SetUnscaled();
     Analytics::Current().LevelFailed("OutOfHP");
 }
 
@@ -125,8 +130,16 @@ void LevelController::End(bool won) {
     DismissTutorial();
 }
 
+Task<> LevelController::ShowResult() {
+    co_await TransitionsOver();
+    if (!IsActiveAndEnabled()) co_return;
+    YwSceneManager& scenes = *YwSceneManager::Instance();
+    if (scenes.HasPopUp()) scenes.Close();
+    scenes.PopUp("PopupEnd", *result);
+}
+
 void LevelController::ShowPopupPerk(bool force) const {
-    if (!force && GameManager::Instance().GameState() == GameState::NO_PLAY) return;
+    if (!force && (onWinCalled || GameManager::Instance().GameState() == GameState::NO_PLAY)) return;
     GameManager::Instance().PauseGame();
     YwSceneManager::Instance()->PopUp("PopupPerks");
 }

@@ -61,6 +61,9 @@ private:
     Task<> OnWin();
     /// Stops the battle for good.
     void End(bool won);
+    /// The end popup takes the place of one that is open.
+    Task<> ShowResult();
+    /// Unless forced, not in a pause and not once the last wave is beaten.
     void ShowPopupPerk(bool force) const;
     Routine ShowTut2();
 
