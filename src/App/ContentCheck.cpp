@@ -1,30 +1,77 @@
 #include "App/ContentCheck.h"
 
+#include <fmt/format.h>
+
 #include "App/Boot.h"
-#include "GameData/Scripts/Container/SheetContainer.h"
+#include "App/SheetCheck.h"
 #include "Platform/Assets/Content.h"
 #include "Platform/Assets/ContentFolder.h"
-#include "Platform/Sheets/SheetBook.h"
-#include "Scripts/Global/Definitions/Constants.h"
-#include "common/Prelude.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Scene/Scenes.h"
+#include "Plugins/YwSystem/YwRoot.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/Level/Spawner/SpawnPatterns.h"
+#include "Scripts/Global/Save/DataPersistenceManager.h"
+#include "Scripts/UI/Boot/SceneLoading.h"
+#include "Scripts/UI/Boot/SceneManager.h"
+#include "Scripts/UI/Cards/ScreenTalentCards.h"
 #include "common/Settings/ProductSettings.h"
 
 namespace App {
 namespace {
 
-void ReadSheets() {
-    using namespace Qorbel::Lumvark;
-    Data::SheetContainer(LogError).Bake(Assets::LoadNow<SheetBook>(Global::TravuneAddr::SHEET_CONTAINER)->Texts());
-}
+using namespace Qorbel::Lumvark;
 
-void ReadAssets() {
-    std::vector<std::shared_ptr<Asset>> held;  // so that what several share is read once
+/// The screens and popups that the code opens by name.
+constexpr const char* OpenedScenes[] = {"YwEmpty",       "ScreenHome", "SceenTalentCards", "ScreenGame",
+                                        "PopupSettings", "PopupPause", "PopupPerks",       "PopupEnd",
+                                        "PopupOpenCards", "PopupUpgradeCard"};
+
+/// While they are held, what several assets share and what the later checks look at is read only once.
+std::vector<std::shared_ptr<Asset>> ReadAssets() {
+    std::vector<std::shared_ptr<Asset>> held;
     for (const std::string& file : Content::Get().List()) {
         const std::string address = std::filesystem::path(file).replace_extension();
         if (file.ends_with(".prefab.json") || file.ends_with(".scene.json"))
             held.push_back(Assets::LoadNow<Template>(address));
         else if (file.ends_with(".asset.json")) held.push_back(Assets::LoadNow<DataAsset>(address));
     }
+    return held;
+}
+
+template <class T>
+Ref<T> RequireIn(const std::string& scene) {
+    const auto loaded = Assets::LoadNow<Template>(Scenes::AddressOf(scene));
+    const Ref<T> found = loaded->Prototype().GetComponentInChildren<T>(Inactive::Include);
+    CheckField(static_cast<bool>(found), loaded->Address() + ".json", "no object has a " + SimpleTypeName(typeid(T)));
+    return found;
+}
+
+void CheckScenes() {
+    RequireIn<SceneLoading>("Loading");
+    RequireIn<SceneManager>("Main");
+    RequireIn<DataPersistenceManager>("Main");
+    for (const char* scene : OpenedScenes) {
+        CheckField(RequireIn<YwRoot>(scene)->GetObject().Name() == scene, Scenes::AddressOf(scene) + ".json",
+                   "the object with the YwRoot must have the scene's name");
+    }
+
+    const Ref<Global::GameManager> game = RequireIn<Global::GameManager>("Main");
+    CheckField(game->HasTalentCards(), "Scenes/Main.scene.json: GameManager", "\"talentCards\" is missing");
+    const size_t cells = RequireIn<UI::ScreenTalentCards>("SceenTalentCards")->CellCount();
+    CheckField(game->TalentCards().talentCardItems.size() >= cells,
+               game->TalentCards().Address() + ".json: talentCardItems",
+               fmt::format("the card screen has {} cells to fill", cells));
+}
+
+/// What the code loads by an address of its own.
+void CheckNamedAssets() {
+    using namespace Global::SpawnPatternAddr;
+    for (const char* address : {PATH_W_SPAWN_PATTERN, PATH_LINE_SPAWN_PATTERN, PATH_V_SPAWN_PATTERN})
+        Assets::LoadNow<Gameplay::ISpawnEnemiesPattern>(address);
+    for (const char* address : {"Resources/SolidCamera.prefab", "Resources/VelticShield.prefab"})
+        Assets::LoadNow<Template>(address);
+    const Prefab<ParticleSystem> stun(Assets::LoadNow<Template>(Global::TravuneAddr::VFX_STUN));
 }
 
 }  // namespace
@@ -34,8 +81,10 @@ std::optional<FatalError> CheckContent(const std::filesystem::path& folder) try 
     const Runtime runtime({.contentFolders = {folder}});
     RegisterTypes();
     ProductSettings::Current();
-    ReadSheets();
-    ReadAssets();
+    const auto held = ReadAssets();
+    CheckSheets();
+    CheckScenes();
+    CheckNamedAssets();
     return std::nullopt;
 } catch (const ContentError& error) {
     return FatalError{BadContentExitCode, error.what()};

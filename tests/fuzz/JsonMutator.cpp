@@ -64,7 +64,7 @@ extern "C" size_t LLVMFuzzerCustomCrossOver(const uint8_t* first, size_t firstSi
     std::minstd_rand random(seed);
     Json document = Parse(first, firstSize), donor = Parse(second, secondSize);
     Json &place = AnyValue(document, random), &graft = AnyValue(donor, random);
-    if (place.is_object() && graft.is_object()) place.update(graft, true);
+    if (place.is_object() && graft.is_object()) place.merge_patch(graft);
     else place = graft;
     return Write(document, out, maxSize);
 }

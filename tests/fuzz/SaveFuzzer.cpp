@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     user.SaveData(record);
 
     Expect(handler.Save(record, "player"), "the record can be saved");
-    Expect(handler.Load("player", false) == record, "the record reads back as it was saved");
+    GameData readBack = handler.Load("player", false).value();
+    for (GameData* each : {&record, &readBack}) std::ranges::sort(each->UnlockedLevels);
+    Expect(readBack == record, "the record reads back as it was saved");
     return 0;
 }

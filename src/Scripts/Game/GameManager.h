@@ -18,6 +18,7 @@ public:
     Ref<Transform> GameContainer() const { return gameContainer; }
     Ref<Camera> MainCamera() const { return mainCamera; }
     Global::GameState GameState() const { return gameState; }
+    bool HasTalentCards() const { return talentCards != nullptr; }
     const Lumvark::TalentCards::TalentsCardData& TalentCards() const;
     bool HasSheetGameData() const { return sheetGameData != nullptr; }
     /// Throws until the sheets are loaded.

@@ -71,6 +71,7 @@ public:
     void ShowDeath() const;
 
     void Declare(Fields& fields) override;
+    void OnValidate() override;
     void Awake() override;
     void OnDestroy() override;
 

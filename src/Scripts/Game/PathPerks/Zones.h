@@ -28,6 +28,7 @@ private:
 /// Gives each wagon the timed stat bonuses of an effect row.
 class BuffZone : public Zone {
 public:
+    const std::string& EffectId() const { return effectId; }
     void DealEffect() { ServeWagons(); }
     void Declare(Fields& fields) override;
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include "Scripts/Game/TalentCards/TalentsCardModel.h"
 #include "Scripts/Global/Save/DataPersistenceManager.h"
 #include "Scripts/Global/Save/UserData.h"
+#include "common/Containers/Saturate.h"
 
 namespace Qorbel::Lumvark::UI::CardShop {
 
@@ -20,7 +21,7 @@ std::vector<TalentCardItem> Draw() {
     std::vector<TalentCardItem> cards = Catalogue().DrawCards();
     const int price = Price();
     IntVar& draws = TalentsCardModel::PlayerDrawnCard();
-    draws.SetValue(draws.Value() + 1);
+    draws.SetValue(SaturatingAdd(draws.Value(), 1));
     TalentsCardModel::Instance().AddTalentCard(Catalogue(), cards);
     UserData::Instance().AddCurrency(CurrencyTypes::GOLD, -price);
     // The cards are stored already: were the gold left to the next autosave, killing the game would make them free.

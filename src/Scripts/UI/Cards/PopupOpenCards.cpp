@@ -20,6 +20,11 @@ void PopupOpenCards::Declare(Fields& fields) {
     fields.Require("drawAnim", drawAnim);
 }
 
+void PopupOpenCards::OnValidate() {
+    const SkeletonData::Animation* opening = drawCardGraphic->Animation().Skeleton()->FindAnimation(drawAnim);
+    CheckField(opening && !opening->events.empty(), "drawAnim", "the skeleton needs that animation, with an event");
+}
+
 void PopupOpenCards::Start() {
     YwController::Start();
     closeBtn->onClick.Connect(this, &PopupOpenCards::OnKeyBack);

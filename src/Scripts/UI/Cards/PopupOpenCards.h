@@ -13,6 +13,7 @@ namespace Qorbel::Lumvark::UI {
 class PopupOpenCards final : public YwController {
 public:
     void Declare(Fields& fields) override;
+    void OnValidate() override;
     void Start() override;
     void OnSet(const std::any& data) override;
     void OnKeyBack() override;

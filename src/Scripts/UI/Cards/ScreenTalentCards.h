@@ -17,6 +17,7 @@ public:
     void OnDisable() override;
 
     void ShowViews() { UpdateTalentCardsView(); }
+    size_t CellCount() const { return talentCardItems.size(); }
     static bool CanDraw();
     void DrawCard();
 

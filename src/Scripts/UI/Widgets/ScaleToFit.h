@@ -12,6 +12,7 @@ public:
 
     void LateUpdate() override {
         const RectTransform& rect = GetRectTransform();
+        if (!rect.ParentRect()) return;
         const Vec2 fit = rect.ParentRect()->Size() / rect.Size();
         GetTransform().SetLocalScale(std::min({fit.x, fit.y, maxScale}));
     }

@@ -48,6 +48,8 @@ public:
     Ref<Character> Core() const { return core; }
     bool HasTarget() const;
 
+    /// Refuses a skeleton without an attack, when this kind of enemy plays one.
+    void CheckAttack() const;
     void Begin();
     void ChooseShortestRange();
     void Move();

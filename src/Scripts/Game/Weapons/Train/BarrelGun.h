@@ -8,6 +8,7 @@ namespace Qorbel::Lumvark::Gameplay {
 class BarrelGun : public Weapon {
 public:
     void Declare(Fields& fields) override;
+    void OnValidate() override { rig.CheckAttack(); }
     void ExecuteUpdate() override;
     void StartFire() override;
     void Fire() override;

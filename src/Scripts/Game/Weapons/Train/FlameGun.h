@@ -11,6 +11,7 @@ public:
     void PlayFireSFX();
 
     void Declare(Fields& fields) override;
+    void OnValidate() override { rig.CheckAttack(); }
     void OnEnable() override;
     void OnDisable() override;
     void ExecuteUpdate() override;

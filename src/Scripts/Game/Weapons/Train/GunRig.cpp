@@ -10,6 +10,10 @@ void GunRig::Declare(Fields& fields) {
     fields.Add("anim", anim);
 }
 
+void GunRig::CheckAttack() const {
+    CheckField(!anim || anim->HasAnimation(AnimNames::ATK), "anim", "its skeleton has no animation \"Attack\"");
+}
+
 void GunRig::Flash() const {
     if (flashLight) flashLight->Play();
 }

@@ -7,6 +7,8 @@ namespace Qorbel::Lumvark::Gameplay {
 /// The skeleton and the muzzle flash of a wagon's gun. Either may be absent, and is then skipped.
 struct GunRig {
     void Declare(Fields& fields);
+    /// For a gun that plays an attack: refuses a skeleton that has none.
+    void CheckAttack() const;
 
     void Flash() const;
     /// Unless forced, an attack that is still playing is left alone.

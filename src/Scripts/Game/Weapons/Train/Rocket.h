@@ -10,6 +10,7 @@ namespace Qorbel::Lumvark::Gameplay {
 class Rocket : public Weapon {
 public:
     void Declare(Fields& fields) override;
+    void OnValidate() override { rig.CheckAttack(); }
     void ExecuteUpdate() override;
     void StartFire() override;
     void Fire() override;

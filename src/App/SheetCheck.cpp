@@ -1,0 +1,173 @@
+#include "App/SheetCheck.h"
+
+#include <fmt/format.h>
+
+#include "GameData/Scripts/Container/SheetContainer.h"
+#include "Platform/Render/ParticleSystem.h"
+#include "Platform/Sheets/SheetBook.h"
+#include "Scripts/Game/Characters/Core/CoreCity.h"
+#include "Scripts/Game/Characters/Train/Carriage.h"
+#include "Scripts/Game/Effects/Knockback.h"
+#include "Scripts/Game/Effects/Stun.h"
+#include "Scripts/Game/ExpDrop/ExpController.h"
+#include "Scripts/Game/Level/LevelController.h"
+#include "Scripts/Game/PathPerks/Zones.h"
+#include "Scripts/Game/Skills/Summon.h"
+#include "Scripts/Game/Weapons/Weapon.h"
+#include "Scripts/UI/Home/LevelAvatar.h"
+
+namespace App {
+namespace {
+
+using namespace Qorbel::Lumvark;
+using namespace Qorbel::Lumvark::Gameplay;
+
+/// One row, and what can be demanded of its cells.
+struct RowCheck {
+    std::string where;
+
+    std::string Cell(std::string_view column) const { return fmt::format("{}, column {}", where, column); }
+
+    void Require(bool holds, std::string_view column, std::string_view reason) const {
+        CheckField(holds, Cell(column), reason);
+    }
+
+    void RequireStats(const StatTable& stats, std::initializer_list<StatTypes> needed) const {
+        for (const StatTypes stat : needed)
+            Require(stats.Get(stat) > 0, "BaseStats", fmt::format("{} must be above 0", EnumName(stat)));
+    }
+
+    template <class Load>
+    auto Follow(std::string_view column, const std::string& address, Load load) const {
+        Require(!address.empty(), column, "the address is missing");
+        try {
+            return load(address);
+        } catch (const ContentError& error) {
+            throw ContentError(fmt::format("{}: {}", Cell(column), error.what()));
+        }
+    }
+
+    /// The template at the address, whose root must carry a `T`.
+    template <class T>
+    std::shared_ptr<const Template> RequirePrefab(std::string_view column, const std::string& address) const {
+        return Follow(column, address, [](const auto& at) { return Prefab<T>(Assets::LoadNow<Template>(at)).Source(); });
+    }
+
+    void AllowVisual(std::string_view column, const std::string& address) const {
+        if (!address.empty()) RequirePrefab<ParticleSystem>(column, address);
+    }
+};
+
+template <class... T>
+bool CarriesAny(const Template& prefab) {
+    return (static_cast<bool>(prefab.Prototype().GetComponent<T>()) || ...);
+}
+
+bool IsEnemy(const CharacterRow& row) {
+    return row.CharacterTypes == CharacterTypes::ZOMBIE || row.CharacterTypes == CharacterTypes::BOSS_ZOMBIE;
+}
+
+class SheetCheck {
+public:
+    void Run() {
+        sheets.Bake(book->Texts());
+        CheckField(sheets.Levels.Count() > 0, Where("Levels"), "there is no level");
+        for (const CharacterRow& row : sheets.Characters) Check(row, At("Characters", row.Id));
+        for (const WeaponRow& row : sheets.Weapons) Check(row, At("Weapons", row.Id));
+        for (const ProjectileRow& row : sheets.Projectiles) Check(row, At("Projectiles", row.Id));
+        for (const SkillRow& row : sheets.Skills) Check(row, At("Skills", row.Id));
+        for (const LevelRow& row : sheets.Levels) Check(row, At("Levels", row.Id));
+
+        // Effect rows also serve the zones, with no template, so only those that get created are looked at.
+        for (const PerkRow& perk : sheets.Perks)
+            for (const auto& effect : perk.NewEffect.News) CheckEffect(effect.Id);
+        using namespace Global::Constants;
+        for (const char* id : {TRAIN_KNOCKBACK_FX, CHARGE_BULLET_FX, AERO_CANNON_SHOT_FX}) CheckEffect(id);
+    }
+
+private:
+    std::string Where(const std::string& sheet) const {
+        const auto text = book->Texts().find(sheet);
+        return fmt::format("{}: sheet {}", text == book->Texts().end() ? book->Address() : text->second.file, sheet);
+    }
+
+    RowCheck At(const std::string& sheet, const std::string& id) const { return {Where(sheet) + ", row " + id}; }
+
+    const EffectRow& EffectNamed(const std::string& id) const {
+        At("Effects", id).Require(sheets.Effects.Find(id) != nullptr, "Id", "the game needs a row with this id");
+        return sheets.Effects.At(id);
+    }
+
+    static void Check(const CharacterRow& unit, const RowCheck& row) {
+        row.AllowVisual("TakeDmgVFXAddr", unit.TakeDmgVFXAddr);
+        row.AllowVisual("DieVFXAddr", unit.DieVFXAddr);
+        if (IsEnemy(unit)) {
+            const auto prefab = row.RequirePrefab<Character>("PrefabAddr", unit.PrefabAddr);
+            row.Require(!CarriesAny<CoreCity, Carriage>(*prefab), "PrefabAddr", unit.PrefabAddr + " is not an enemy");
+            row.RequireStats(unit.BaseStats, {HP, MOVE_SPEED});
+        } else if (unit.CharacterTypes == CharacterTypes::CORE) {
+            row.RequirePrefab<CoreCity>("PrefabAddr", unit.PrefabAddr);
+            row.RequireStats(unit.BaseStats, {HP});
+        } else {
+            row.RequirePrefab<Carriage>("PrefabAddr", unit.PrefabAddr);
+        }
+    }
+
+    static void Check(const WeaponRow& weapon, const RowCheck& row) {
+        row.RequirePrefab<Weapon>("PrefabAddr", weapon.PrefabAddr);
+        row.Follow("ProjectilePatternAddr", weapon.ProjectilePatternAddr, Assets::LoadNow<IProjectilePattern>);
+        row.Require(!weapon.Projectiles.empty(), "Projectiles", "the weapon fires nothing");
+    }
+
+    void Check(const ProjectileRow& projectile, const RowCheck& row) const {
+        row.RequirePrefab<Projectile>("PrefabAddr", projectile.PrefabAddr);
+        row.AllowVisual("HitVFXAddr", projectile.HitVFXAddr);
+        for (const auto& effect : projectile.Effects) CheckEffect(effect.Id);
+    }
+
+    static void Check(const SkillRow& skill, const RowCheck& row) {
+        const auto prefab = row.RequirePrefab<Skill>("PrefabAddr", skill.PrefabAddr);
+        if (CarriesAny<Summon>(*prefab)) row.RequireStats(skill.BaseStats, {ATK_RANGE, COOLDOWN});
+    }
+
+    void CheckEffect(const std::string& id) const {
+        const EffectRow& effect = EffectNamed(id);
+        const RowCheck row = At("Effects", id);
+        const auto prefab = row.RequirePrefab<Effect>("PrefabAddr", effect.PrefabAddr);
+        if (CarriesAny<LogKnockback, TrainKnockback>(*prefab)) row.RequireStats(effect.BaseStats, {MOVE_SPEED, DURATION});
+        if (CarriesAny<StunAllCarriages, NewStunAllCarriages>(*prefab)) row.RequireStats(effect.BaseStats, {DURATION});
+    }
+
+    void Check(const LevelRow& level, const RowCheck& row) const {
+        row.RequirePrefab<UI::LevelAvatar>("IconAddr", level.IconAddr);
+        row.Require(level.Core && level.Core->CharacterTypes == CharacterTypes::CORE, "Core", "must name a core");
+        for (const LevelWave& group : level) Check(group, {row.where + ", wave " + group.WaveId});
+
+        const auto prefab = row.RequirePrefab<LevelController>("PrefabAddr", level.PrefabAddr);
+        const SceneObject& field = prefab->Prototype();
+        row.Require(static_cast<bool>(field.GetComponentInChildren<ExpController>(Inactive::Include)), "PrefabAddr",
+                    level.PrefabAddr + " has no ExpController");
+        for (const auto& zone : field.GetComponentsInChildren<PathPerks::BuffZone>(Inactive::Include))
+            At("Effects", zone->EffectId()).RequireStats(EffectNamed(zone->EffectId()).BaseStats, {DURATION, DEAL_INTERVAL});
+    }
+
+    // An enemy with no health cannot die, and one with no speed never comes within reach: its wave would not end.
+    static void Check(const LevelWave& group, const RowCheck& row) {
+        row.Require(group.Zombie && IsEnemy(*group.Zombie), "Zombie", "must name an enemy");
+        for (const StatTypes stat : {HP, MOVE_SPEED}) {
+            const float base = group.Zombie->BaseStats.Get(stat), flat = group.ModifyFlatStats.Get(stat);
+            row.Require(WithBonuses(base, flat, group.ModifyMultiplierStats.Get(stat)) > 0,
+                        base + flat > 0 ? "ModifyMultiplierStats" : "ModifyFlatStats",
+                        fmt::format("leaves the enemy no {}", EnumName(stat)));
+        }
+    }
+
+    std::shared_ptr<SheetBook> book = Assets::LoadNow<SheetBook>(Global::TravuneAddr::SHEET_CONTAINER);
+    Data::SheetContainer sheets{LogError};
+};
+
+}  // namespace
+
+void CheckSheets() { SheetCheck().Run(); }
+
+}  // namespace App
