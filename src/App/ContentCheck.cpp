@@ -23,8 +23,8 @@ namespace {
 using namespace Qorbel::Lumvark;
 
 /// The screens and popups that the code opens by name.
-constexpr const char* OpenedScenes[] = {"YwEmpty",       "ScreenHome", "SceenTalentCards", "ScreenGame",
-                                        "PopupSettings", "PopupPause", "PopupPerks",       "PopupEnd",
+constexpr const char* OpenedScenes[] = {"YwEmpty",        "ScreenHome",      "SceenTalentCards", "ScreenGame",
+                                        "PopupSettings",  "PopupPause",      "PopupPerks",       "PopupEnd",
                                         "PopupOpenCards", "PopupUpgradeCard"};
 
 /// While they are held, what several assets share and what the later checks look at is read only once.

@@ -50,7 +50,8 @@ struct RowCheck {
     /// The template at the address, whose root must carry a `T`.
     template <class T>
     std::shared_ptr<const Template> RequirePrefab(std::string_view column, const std::string& address) const {
-        return Follow(column, address, [](const auto& at) { return Prefab<T>(Assets::LoadNow<Template>(at)).Source(); });
+        return Follow(column, address,
+                      [](const auto& at) { return Prefab<T>(Assets::LoadNow<Template>(at)).Source(); });
     }
 
     void AllowVisual(std::string_view column, const std::string& address) const {
@@ -134,7 +135,8 @@ private:
         const EffectRow& effect = EffectNamed(id);
         const RowCheck row = At("Effects", id);
         const auto prefab = row.RequirePrefab<Effect>("PrefabAddr", effect.PrefabAddr);
-        if (CarriesAny<LogKnockback, TrainKnockback>(*prefab)) row.RequireStats(effect.BaseStats, {MOVE_SPEED, DURATION});
+        if (CarriesAny<LogKnockback, TrainKnockback>(*prefab))
+            row.RequireStats(effect.BaseStats, {MOVE_SPEED, DURATION});
         if (CarriesAny<StunAllCarriages, NewStunAllCarriages>(*prefab)) row.RequireStats(effect.BaseStats, {DURATION});
     }
 
@@ -148,7 +150,8 @@ private:
         row.Require(static_cast<bool>(field.GetComponentInChildren<ExpController>(Inactive::Include)), "PrefabAddr",
                     level.PrefabAddr + " has no ExpController");
         for (const auto& zone : field.GetComponentsInChildren<PathPerks::BuffZone>(Inactive::Include))
-            At("Effects", zone->EffectId()).RequireStats(EffectNamed(zone->EffectId()).BaseStats, {DURATION, DEAL_INTERVAL});
+            At("Effects", zone->EffectId())
+                .RequireStats(EffectNamed(zone->EffectId()).BaseStats, {DURATION, DEAL_INTERVAL});
     }
 
     // An enemy with no health cannot die, and one with no speed never comes within reach: its wave would not end.

@@ -48,6 +48,14 @@ TEST_F(Cards, ADoubleTappedDrawIsPaidOnceAndThePaymentSurvivesAKill) {
     EXPECT_EQ(copies, CardShop::Catalogue().drawCardStat.cardQuantityPerDraw);
 }
 
+TEST_F(Cards, TheDrawCountStopsAtItsLimitRatherThanTurnNegative) {
+    constexpr int most = std::numeric_limits<int>::max();
+    TalentsCardModel::PlayerDrawnCard().SetValue(most);
+    UserData::Instance().SetCurrency(GOLD, most);
+    CardShop::Draw();
+    EXPECT_EQ(CardShop::Price(), most);
+}
+
 TEST_F(Cards, TheRevealShowsTheBestLastAndStartsAfreshAfterBeingCutShort) {
     const std::vector draw{Card(CardTier::EPIC), Card(CardTier::COMMON, 1), Card(CardTier::COMMON)};
     Manager().PopUp("PopupOpenCards", std::vector(3, Card(CardTier::EPIC)));

@@ -1,0 +1,88 @@
+#include <fstream>
+#include <regex>
+
+#include "App/Boot.h"
+#include "App/ContentCheck.h"
+#include "Platform/Assets/ContentFolder.h"
+#include "Support/RuntimeTest.h"
+
+using namespace Platform;
+using namespace testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A change to the first match of a pattern in a shipped file, and what the refusal must say.
+/// Without a pattern the file is removed.
+struct Mistake {
+    std::string file, pattern, replacement;
+    std::vector<std::string> words;
+};
+
+Mistake InSheet(const std::string& sheet, std::string pattern, std::string replacement, std::string word) {
+    const std::string file = "Sheets/" + sheet + ".csv";
+    return {file, std::move(pattern), std::move(replacement), {file, std::move(word)}};
+}
+
+// Each of these files is well formed, and would leave a level or a screen stuck or broken.
+const Mistake Mistakes[] = {
+    {"_Container.json", R"("Levels": *"[^"]*",)", "", {"_Container", "there is no level"}},
+    InSheet("Levels", ",CORE001,", ",WALKER,", "row LEVEL1, column Core"),
+    InSheet("Levels", ",WALKER,", ",,", "row LEVEL1, wave W1, column Zombie"),
+    InSheet("Levels", ",Levels/Level1", ",Levels/Nowhere", "column PrefabAddr: Levels/Nowhere.prefab.json"),
+    InSheet("Levels", "UI/Levels/Level1", "UI/Badge", "column IconAddr"),
+    InSheet("Levels", R"(HP=[\d.]+)", "MOVE_SPEED=-1", "column ModifyMultiplierStats"),
+    InSheet("Characters", "Units/Walker", "Units/Core", "row WALKER, column PrefabAddr"),
+    InSheet("Characters", "Units/Core", "Units/Walker", "row CORE001, column PrefabAddr"),
+    InSheet("Characters", R"( MOVE_SPEED=[\d.]+)", "", "column BaseStats: MOVE_SPEED"),
+    InSheet("Characters", "TravuneVFX/DeathBurst", "UI/Badge", "column DieVFXAddr"),
+    InSheet("Weapons", "Patterns/Single", "Levels/Track", "column ProjectilePatternAddr"),
+    InSheet("Projectiles", "Projectiles/Blow.prefab", "", "column PrefabAddr"),
+    InSheet("Skills", "Skills/Split", "Units/Blob", "column PrefabAddr"),
+    InSheet("Effects", R"(MOVE_SPEED=[\d.]+)", "", "column BaseStats: MOVE_SPEED"),
+    InSheet("Effects", "FX011", "FX911", "row FX011"),
+    InSheet("Effects", "FX020", "FX920", "row FX020"),
+    {"Art/Enemies/Hound.skeleton.json", R"("Attack" *:)", R"("Bite":)", {"Units/Hound.prefab.json", "view", "Attack"}},
+    {"Art/Train/RocketGun.skeleton.json", R"("Attack" *:)", R"("Shoot":)", {"Weapons/", "anim", "Attack"}},
+    {"Art/UI/CardPack.skeleton.json", R"("events": *\[[^\]]*\])", R"("events": [])", {"PopupOpenCards", "drawAnim"}},
+    {"Scenes/PopupEnd.scene.json", R"("PopupEnd" *:)", R"("End":)", {"Scenes/PopupEnd.scene.json", "YwRoot"}},
+    {"Scenes/PopupPerks.scene.json", "", "", {"Scenes/PopupPerks.scene.json"}},
+    {"SpawnEnemiesPattern/VPattern.asset.json", "", "", {"SpawnEnemiesPattern/VPattern.asset.json"}},
+};
+
+class BadContent : public TestWithParam<Mistake> {};
+
+TEST_P(BadContent, IsRefusedAtTheStartByFileAndField) {
+    const Mistake& mistake = GetParam();
+    const TempFolder folder;
+    fs::copy(App::DefaultContentFolder(), folder.Path(), fs::copy_options::recursive);
+    const fs::path file = folder.Path() / mistake.file;
+    std::ifstream original(file);
+    const std::string text(std::istreambuf_iterator<char>(original), {});
+    fs::remove(file);
+    if (!mistake.pattern.empty()) {
+        std::ofstream(file) << std::regex_replace(text, std::regex(mistake.pattern), mistake.replacement,
+                                                  std::regex_constants::format_first_only);
+    }
+
+    const std::optional<FatalError> failure = App::CheckContent(folder.Path());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->exitCode, BadContentExitCode);
+    for (const std::string& word : mistake.words) EXPECT_THAT(failure->reason, HasSubstr(word));
+}
+
+void PrintTo(const Mistake& mistake, std::ostream* out) { *out << mistake.file; }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, BadContent, ValuesIn(Mistakes));
+
+using OddContent = RuntimeTest;
+
+TEST_F(OddContent, ABlockWithNothingToFitIntoKeepsItsScale) {
+    runtime.emplace(options);
+    App::RegisterTypes();
+    const auto block = Spawn(R"({"components": {"RectTransform": {"size": [10, 10]}, "ScaleToFit": {}}})");
+    Step(2);
+    EXPECT_THAT(block->LocalScale(), IsNearPoint(1, 1));
+}
+
+}  // namespace
