@@ -85,5 +85,19 @@ TEST_F(CampaignTest, EveryEnemyHurtsTheCityOrStunsTheTrain) {
     }
 }
 
+// A jammer does no damage, so one that stood where the train cannot reach it would keep the level open for ever.
+TEST_F(CampaignTest, AnyWagonByItselfCanKillAJammer) {
+    for (const std::string perkId : {"PERK001", "PERK002", "PERK003", "PERK004", "PERK005"}) {
+        Launch(0,
+               "Id,Name,IconAddr,PrefabAddr,Core,ExpThreshold,WaveId,Zombie,Total,ZombiePerSpawn\n"
+               "DUEL,Duel,UI/Levels/Level1.prefab,Levels/Level1.prefab,CORE001,9999 9999,W1,JAMMER,1,1\n");
+        session->Tap("Play");
+        session->Until("PopupPerks");
+        session->Back();
+        Choose(*std::ranges::find(Sheets().Perks, perkId, &PerkRow::Id));
+        EXPECT_TRUE(session->RunUntil([] { return Level().HasResult(); }, 120)) << perkId;
+    }
+}
+
 }  // namespace
 }  // namespace Qorbel::Lumvark::Gameplay
