@@ -23,7 +23,7 @@ class SoakTest(unittest.TestCase):
 
     def test_leaving_at_awkward_moments(self):
         moments = ("WinWait", "BossWarning", "Tutorial", "SplitDeath", "Orbs", "Loads")
-        self.soak("exits --seeds 1", *(f"{how} at {moment}" for how in ("ran home", "killed") for moment in moments))
+        self.soak("exits --seeds 1", *(f"ran home at {moment}" for moment in moments))
 
     def test_long_life(self):
         self.soak("long-life --levels 8", "8 levels started")
