@@ -7,6 +7,7 @@
 #include "App/Boot.h"
 #include "App/ContentCheck.h"
 #include "Platform/Host/ScreenSize.h"
+#include "drive/ScratchFolder.h"
 #include "drive/Script.h"
 
 namespace {
@@ -18,21 +19,6 @@ struct Arguments {
     std::string size = "1080x1920";
     int fps = 60, slowLoads = 0;
     std::array<float, 4> notch{};
-};
-
-/// The data folder of a run that was given none.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        if (!mkdtemp(path.data())) throw std::runtime_error("Cannot make the folder " + path);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path = std::filesystem::temp_directory_path() / "lumvark-drive-XXXXXX";
 };
 
 void Describe(CLI::App& command, Arguments& arguments) {
@@ -60,7 +46,7 @@ void Play(const Arguments& arguments) {
             throw std::runtime_error("Cannot read " + arguments.script.string());
     }
 
-    std::optional<ScratchFolder> scratch;
+    std::optional<Drive::ScratchFolder> scratch;
     const auto [left, top, right, bottom] = arguments.notch;
     Drive::Session session({
         .runtime = {.contentFolders = {arguments.content},

@@ -78,6 +78,7 @@ public:
     const std::vector<AnalyticsEvent>& AnalyticsEvents() const { return analytics; }
     /// The player's own luck, apart from the game's.
     RandomStream& Dice() { return dice; }
+    OffscreenHost& Host() { return host; }
 
     /// Called after each frame that ran.
     std::function<void()> afterFrame;

@@ -1,0 +1,93 @@
+// The workloads that only simulate.
+
+#include "Arena.h"
+#include "Meters.h"
+#include "Platform/Physics/Collider.h"
+#include "Scripts/Game/Characters/Train/Carriage.h"
+#include "Scripts/Game/Factory/Factory.h"
+#include "Scripts/Game/Level/LevelController.h"
+#include "Scripts/Game/Projectiles/Projectile.h"
+#include "Workloads.h"
+
+namespace Bench {
+namespace {
+
+const CharacterRow& GunWagon() { return Sheets().Characters.At("CAR001"); }
+
+/// The unit with its first weapon alone, at that range.
+CharacterRow& WithRange(const CharacterRow& unit, float range) {
+    WeaponRow& weapon = Variant(*unit.Weapons.at(0));
+    weapon.BaseStats.Set(ATK_RANGE, range);
+    CharacterRow& variant = Variant(unit);
+    variant.Weapons = {weapon};
+    return variant;
+}
+
+/// The first wagon's bullet, dealing 1 damage.
+ProjectileRow& Bullet(float speed, float lifeTime) {
+    ProjectileRow& bullet = Variant(*GunWagon().Weapons.at(0)->Projectiles.at(0));
+    bullet.BaseStats = {{DMG, 1}, {MOVE_SPEED, speed}, {LIFE_TIME, lifeTime}, {ATK_ZONE_MULTIPLY, 1}};
+    return bullet;
+}
+
+Ref<Projectile> Shoot(const ProjectileRow& bullet, Vec2 from, Vec2 direction) {
+    const Ref<Weapon> gun = LevelController::Current().Carriages().at(0)->Weapons().at(0);
+    return Factory::Current().CreateProjectile(bullet, gun, Vec3{direction, 0}, Vec3{from, 0}).Result();
+}
+
+}  // namespace
+
+void Swarm(Drive::Session& session, int enemies, int frames) {
+    constexpr float inner = 12, outer = 30;
+    Arena arena(session);
+    for (int i = 0; i < 6; ++i) arena.AddWagon(WithRange(GunWagon(), 0));
+
+    // A hit shows its number and flashes its enemy; sparks are left to the crowd.
+    CharacterRow& walker = WithRange(Walker(), 0.5f);
+    walker.BaseStats = {{HP, Undying}, {MOVE_SPEED, 0.5f}};
+    walker.TakeDmgVFXAddr.clear();
+    ProjectileRow& bullet = Bullet(8, 1);
+    bullet.HitVFXAddr.clear();
+    for (const Ref<Character>& enemy : arena.AddEnemies(walker, arena.RandomPlaces(enemies, inner, outer))) {
+        CircleCollider& body = *enemy->View()->Colli().As<CircleCollider>();
+        body.SetRadius(0.2f / body.GetTransform().Scale().x);
+    }
+
+    std::vector<Ref<Projectile>> bullets(enemies / 10);
+    arena.Measure(frames, [&] {
+        for (Ref<Projectile>& each : bullets) {
+            if (each) continue;
+            const Vec2 from = arena.RandomPlace(inner, outer);
+            each = Shoot(bullet, from, arena.RandomDirection());
+        }
+    });
+}
+
+void Crowd(Drive::Session& session, int enemies, int frames) {
+    Arena arena(session);
+    arena.AddFullTrain();
+    CharacterRow& walker = Variant(Walker());
+    walker.BaseStats.Set(HP, Undying);
+    arena.AddEnemies(walker, arena.RandomPlaces(enemies, 1, 3));
+    arena.Measure(frames);
+}
+
+void Quiet(Drive::Session& session, int frames) {
+    Arena arena(session);
+    arena.AddFullTrain();
+    for (const CharacterRow& row : Sheets().Characters)
+        if (row.CharacterTypes == CharacterTypes::ZOMBIE || row.CharacterTypes == CharacterTypes::BOSS_ZOMBIE)
+            arena.AddEnemies(row, arena.RandomPlaces(20, 80, 100));
+    const ProjectileRow& bullet = Bullet(0.5f, Undying);
+    for (const Vec2& from : arena.RandomPlaces(50, 20, 30)) Shoot(bullet, from, arena.RandomDirection());
+    session.Wait(10);  // until every wagon has been through every zone
+
+    const int64_t before = Allocations();
+    for (int i = 0; i < frames; ++i) session.Tick();
+    const int64_t allocations = Allocations() - before;
+    fmt::print("{} allocations in {} frames\n", allocations, frames);
+    if (before == 0) throw std::runtime_error("Allocations are not being counted");
+    if (allocations > 0) throw std::runtime_error("A frame in which nothing happens must not allocate");
+}
+
+}  // namespace Bench

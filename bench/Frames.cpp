@@ -1,0 +1,102 @@
+// The workloads that also build each frame for the screen. Painting it is the graphics card's work, and is left out.
+
+#include <thread>
+
+#include "Arena.h"
+#include "Meters.h"
+#include "Plugins/YwSystem/YwSceneManager.h"
+#include "Scripts/Game/GameManager.h"
+#include "Workloads.h"
+#include "drive/Autoplay.h"
+
+namespace Bench {
+namespace {
+
+/// One frame: the game's step and the building of its mesh.
+struct Sample {
+    double cpu, wall;
+    FrameStats drawn;
+    std::string front;
+};
+
+/// Builds and times every frame from now on. The list it gives lasts as long as the game.
+std::vector<Sample>& RecordFrames(OffscreenHost& host) {
+    struct Recording {
+        double cpuAtStart = 0, wallAtStart = 0;
+        std::vector<Sample> samples;
+    };
+    Runtime& runtime = Runtime::Current();
+    auto& recording = runtime.Service<Recording>();
+    host.BuildLiveFrame();
+    runtime.AddStep(Phase::Input, [&recording] {
+        recording.cpuAtStart = CpuMilliseconds();
+        recording.wallAtStart = WallMilliseconds();
+    });
+    runtime.AddStep(Phase::EndOfFrame, [&recording, &host] {
+        const FrameStats& drawn = host.BuildLiveFrame();
+        recording.samples.push_back({CpuMilliseconds() - recording.cpuAtStart,
+                                     WallMilliseconds() - recording.wallAtStart, drawn, Drive::FrontScene()});
+    });
+    return recording.samples;
+}
+
+template <class Key>
+const Sample& Highest(const std::vector<Sample>& samples, Key key) {
+    return *std::ranges::max_element(samples, {}, key);
+}
+
+void PrintTimes(std::string_view name, std::vector<Sample> samples) {
+    std::ranges::sort(samples, {}, &Sample::cpu);
+    fmt::print("{:<16} {:>6} frames: median {:.3f} ms, worst {:.2f} ms ({}), worst by the clock {:.2f} ms\n", name,
+               samples.size(), samples[samples.size() / 2].cpu, samples.back().cpu, samples.back().front,
+               Highest(samples, &Sample::wall).wall);
+}
+
+void PrintBusiest(const std::vector<Sample>& samples) {
+    const FrameStats& busiest = Highest(samples, [](const Sample& each) { return each.drawn.quads; }).drawn;
+    const FrameStats& mostCalls = Highest(samples, [](const Sample& each) { return each.drawn.drawCalls; }).drawn;
+    const FrameStats& mostBytes = Highest(samples, [](const Sample& each) { return each.drawn.textureBytes; }).drawn;
+    fmt::print("busiest frame: {} quads in {} draw calls, built in {:.2f} ms\n", busiest.quads, busiest.drawCalls,
+               busiest.buildTime.count());
+    fmt::print("most in any frame: {} draw calls, {:.1f} MB of textures\n", mostCalls.drawCalls,
+               static_cast<double>(mostBytes.textureBytes) / 1e6);
+}
+
+}  // namespace
+
+void Draw(Drive::Session& session, int frames) {
+    std::vector<Sample>& samples = RecordFrames(session.Host());
+    std::vector<Sample> all;
+    const auto report = [&](std::string_view name) {
+        PrintTimes(name, samples);
+        std::ranges::move(std::exchange(samples, {}), std::back_inserter(all));
+    };
+    EnterBattle(session);
+    report("to the battle");
+
+    // The core cannot fall, so every wave is seen, and against a train with no cards the enemies pile up.
+    for (const LevelRow& level : Sheets().Levels) {
+        GameManager::Instance().StartGame(WithUndyingCore(level)).Forget();
+        Drive::PlainPlayer player(session);
+        session.RunUntil([&] { return player.Attend(), session.TakesInput("PopupEnd"); }, frames / 60.0);
+        report(level.Name);
+        if (Drive::FrontScene() != "ScreenGame") YwSceneManager::Instance()->Close(true);
+        session.Until("ScreenGame");
+    }
+    PrintBusiest(all);
+}
+
+void Boot(Drive::Session& session) {
+    using namespace std::chrono;
+    const double start = WallMilliseconds();
+    std::vector<Sample>& samples = RecordFrames(session.Host());
+    for (auto due = steady_clock::now(); !session.TakesInput("ScreenHome");) {
+        if (session.Now() > 30) throw std::runtime_error("The home screen never came: " + session.Situation());
+        session.Tick();
+        std::this_thread::sleep_until(due = std::max(due + microseconds(1'000'000 / 60), steady_clock::now()));
+    }
+    PrintTimes("boot", samples);
+    fmt::print("{:.2f} s to the home screen\n", (WallMilliseconds() - start) / 1e3);
+}
+
+}  // namespace Bench
