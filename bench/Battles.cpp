@@ -80,14 +80,20 @@ void Quiet(Drive::Session& session, int frames) {
             arena.AddEnemies(row, arena.RandomPlaces(20, 80, 100));
     const ProjectileRow& bullet = Bullet(0.5f, Undying);
     for (const Vec2& from : arena.RandomPlaces(50, 20, 30)) Shoot(bullet, from, arena.RandomDirection());
-    session.Wait(10);  // until every wagon has been through every zone
+    session.Wait(15);  // until every list has grown to its size
 
-    const int64_t before = Allocations();
-    for (int i = 0; i < frames; ++i) session.Tick();
-    const int64_t allocations = Allocations() - before;
-    fmt::print("{} allocations in {} frames\n", allocations, frames);
-    if (before == 0) throw std::runtime_error("Allocations are not being counted");
-    if (allocations > 0) throw std::runtime_error("A frame in which nothing happens must not allocate");
+    // Disks and zones create things with no enemy near. Ids count up, so a probe on each side of a frame tells.
+    int64_t quietFrames = 0, allocations = 0;
+    for (int i = 0; i < frames; ++i) {
+        const uint64_t lastId = Object().Id();
+        const int64_t before = Allocations();
+        session.Tick();
+        const int64_t made = Allocations() - before;
+        if (Object().Id() == lastId + 1) ++quietFrames, allocations += made;
+    }
+    fmt::print("{} allocations in the {} of {} frames that created nothing\n", allocations, quietFrames, frames);
+    if (Allocations() == 0 || quietFrames < frames / 2) throw std::runtime_error("Nothing was measured");
+    if (allocations > 0) throw std::runtime_error("A frame in which nothing is created must not allocate");
 }
 
 }  // namespace Bench

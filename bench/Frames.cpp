@@ -80,8 +80,8 @@ void Draw(Drive::Session& session, int frames) {
         Drive::PlainPlayer player(session);
         session.RunUntil([&] { return player.Attend(), session.TakesInput("PopupEnd"); }, frames / 60.0);
         report(level.Name);
-        if (Drive::FrontScene() != "ScreenGame") YwSceneManager::Instance()->Close(true);
-        session.Until("ScreenGame");
+        for (session.Wait(1); Drive::FrontScene() != "ScreenGame"; session.Wait(1))
+            YwSceneManager::Instance()->Close(true);
     }
     PrintBusiest(all);
 }

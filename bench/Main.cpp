@@ -18,7 +18,7 @@ int main(int argc, char** argv) try {
     command.fallthrough()->require_subcommand(1);
     CLI::App* swarm = command.add_subcommand("swarm", "Enemies walk in through bullets: ms per frame, hits");
     CLI::App* crowd = command.add_subcommand("crowd", "Enemies press on a fully upgraded train: ms per frame, hits");
-    CLI::App* quiet = command.add_subcommand("quiet", "Fails if a frame in which nothing happens allocates");
+    CLI::App* quiet = command.add_subcommand("quiet", "Fails if a frame that creates nothing allocates");
     CLI::App* draw = command.add_subcommand("draw", "The campaign's frames: times, draw calls, texture memory");
     command.add_subcommand("boot", "The time until the home screen takes input");
     for (CLI::App* each : {swarm, crowd})

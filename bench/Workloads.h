@@ -10,7 +10,8 @@ namespace Bench {
 void Swarm(Drive::Session& session, int enemies, int frames);
 /// Undying enemies around an undying core, under six fully upgraded wagons.
 void Crowd(Drive::Session& session, int enemies, int frames);
-/// Every kind of enemy marching on a full train, with nothing in reach. Throws if any frame allocates.
+/// Every kind of enemy marching on a full train, with nothing in reach. Throws if a frame that creates
+/// nothing allocates.
 void Quiet(Drive::Session& session, int frames);
 /// Plays each level for at most that many frames, and builds every frame as a window would.
 void Draw(Drive::Session& session, int frames);

@@ -7,7 +7,6 @@ pkg_check_modules(Web REQUIRED IMPORTED_TARGET libcurl icu-uc icu-i18n)
 
 # Flags must be equal wherever a precompiled header is shared, so the libraries add nothing but their link lines.
 set_target_properties(PkgConfig::Media PROPERTIES INTERFACE_COMPILE_OPTIONS "")
-add_compile_definitions(GLM_FORCE_CTOR_INIT)
 link_libraries(fmt::fmt Threads::Threads)
 
 add_library(Precompiled OBJECT cmake/Precompiled.cpp)

@@ -24,7 +24,7 @@ public:
 private:
     struct Key {
         float time;
-        Vec2 value;
+        Vec2 value{0};
     };
 
     std::vector<Key> keys;

@@ -10,6 +10,7 @@
 
 namespace Platform {
 
+// Like a float, one that is declared without a value has none. That lets them travel in registers.
 using Vec2 = glm::vec2;
 using Vec3 = glm::vec3;
 using Vec2Int = glm::ivec2;
@@ -96,6 +97,15 @@ inline Vec3 PointOnCircle(Vec3 center, float radius, float degrees) {
 
 inline Quat RotationZ(float degrees) {
     const Vec2 half = DirectionOf(degrees * 0.5f);
+    return {half.x, 0, 0, half.y};
+}
+
+/// The turn about z that takes the x axis onto `direction`, which must not be zero. It needs no trigonometry.
+inline Quat RotationToward(Vec2 direction) {
+    // Half the angle lies midway between the axis and the direction; of its two forms, this takes the steadier.
+    const float length = glm::length(direction);
+    const Vec2 half = glm::normalize(direction.x >= 0 ? Vec2{length + direction.x, direction.y}
+                                                      : Vec2{direction.y, length - direction.x});
     return {half.x, 0, 0, half.y};
 }
 

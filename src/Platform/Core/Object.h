@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Platform/Core/PoolAllocated.h"
+
 namespace Platform {
 
 /// Names one life of one slot in the table of objects; stale as soon as that object is destroyed.
@@ -24,7 +26,7 @@ private:
 /// Base of everything that a `Ref` or a `Pin` can point at: scene objects and their components.
 ///
 /// Being destroyed and being freed are separate. The scene destroys an object; its memory goes with the last pin.
-class Object {
+class Object : public PoolAllocated {
 public:
     Object();
     Object(const Object&) = delete;

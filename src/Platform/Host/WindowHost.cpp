@@ -23,7 +23,7 @@ Vec2Int SizeForDesktop(Vec2 shape) {
 }
 
 Vec2Int PixelSizeOf(SDL_Window* window) {
-    Vec2Int size;
+    Vec2Int size{0};
     SDL_GL_GetDrawableSize(window, &size.x, &size.y);
     return glm::max(size, 1);
 }
@@ -117,7 +117,7 @@ void WindowHost::HandleWindow(const SDL_WindowEvent& event) {
 }
 
 void WindowHost::AddPointerEvent(PointerEvent::Kind kind, Vec2 windowPoint) {
-    Vec2Int points;
+    Vec2Int points{0};
     SDL_GetWindowSize(window.Handle(), &points.x, &points.y);
     const Vec2 share = (windowPoint + 0.5f) / Vec2(points);
     runtime.input.pointer.push_back(

@@ -14,7 +14,7 @@ class DrawList;
 class DebugDraw {
 public:
     struct Segment {
-        Vec3 from, to;
+        Vec3 from{0}, to{0};
         Color color;
         /// The game time after which it goes.
         double until = 0;

@@ -64,7 +64,7 @@ public:
 
 private:
     struct Mark {
-        Vec2 position;
+        Vec2 position{0};
         double made;
     };
 

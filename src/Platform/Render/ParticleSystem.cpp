@@ -107,7 +107,15 @@ void ParticleSystem::Begin() {
     emitting = true;
     startTime = clock + delay;
     lastPosition.reset();
+    births.reserve(UsualCount());
     Runtime::Current().Service<ParticleClock>().playing.PushBack(*this);
+}
+
+size_t ParticleSystem::UsualCount() const {
+    const float rounds = loop ? std::ceil(style.lifetime.max / duration) + 1 : 1;
+    float count = rate * style.lifetime.max + 2;
+    for (const Burst& burst : bursts) count += static_cast<float>(burst.count) * rounds;
+    return static_cast<size_t>(std::clamp<float>(count, 0, MostParticles));
 }
 
 void ParticleSystem::Advance(float seconds) {

@@ -79,6 +79,8 @@ private:
     };
 
     void Begin();
+    /// The most particles that one playing has alive at a time.
+    size_t UsualCount() const;
     void Advance(float seconds);
     void Emit(double from, double to);
     bool HasPlayedOut() const;

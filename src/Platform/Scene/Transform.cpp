@@ -53,22 +53,17 @@ void Transform::SetParent(Ref<Transform> newParent, bool keepWorldPose) {
     GetObject().RefreshActivity();
 }
 
-void Transform::SetPosition(Vec3 position) {
-    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
-}
-
-void Transform::SetRotation(Quat rotation) {
-    SetLocalRotation(parent ? Mirrored(glm::conjugate(parent->Rotation()) * rotation, parent->Scale()) : rotation);
-}
-
 Vec3 Transform::TransformPoint(Vec3 localPoint) const {
     const Pose& pose = WorldPose();
     return pose.position + pose.rotation * (pose.scale * localPoint);
 }
 
-Vec3 Transform::InverseTransformPoint(Vec3 worldPoint) const {
-    const Pose& pose = WorldPose();
-    return Divide(glm::conjugate(pose.rotation) * (worldPoint - pose.position), pose.scale);
+Vec3 Transform::InverseTransformOffset(Vec3 worldOffset) const {
+    return Divide(glm::conjugate(Rotation()) * worldOffset, Scale());
+}
+
+Quat Transform::InverseTransformRotation(Quat worldRotation) const {
+    return Mirrored(glm::conjugate(Rotation()) * worldRotation, Scale());
 }
 
 Affine Transform::LocalToWorld() const {
@@ -78,13 +73,16 @@ Affine Transform::LocalToWorld() const {
 }
 
 void Transform::Recompute() const {
-    if (parent) {
-        const Pose& above = parent->WorldPose();
+    if (!parent) {
+        world = local;
+    } else if (parent->OnlyShifts()) {
+        world = {parent->world.position + local.position, local.rotation, local.scale};
+    } else {
+        const Pose& above = parent->world;
         world = {parent->TransformPoint(local.position), above.rotation * Mirrored(local.rotation, above.scale),
                  above.scale * local.scale};
-    } else {
-        world = local;
     }
+    onlyShifts = world.rotation == NoRotation && world.scale == Vec3{1};
     stale = false;
 }
 

@@ -57,14 +57,19 @@ public:
     Vec3 Scale() const { return WorldPose().scale; }
     Vec3 Right() const { return Rotation() * Vec3{1, 0, 0}; }
     Vec3 Up() const { return Rotation() * Vec3{0, 1, 0}; }
-    void SetPosition(Vec3 position);
-    void SetRotation(Quat rotation);
+    void SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position); }
+    void SetRotation(Quat rotation) {
+        SetLocalRotation(!parent || parent->OnlyShifts() ? rotation : parent->InverseTransformRotation(rotation));
+    }
     void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
     void SetAngle(float degrees) { SetRotation(RotationZ(degrees)); }
     void Translate(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
 
     Vec3 TransformPoint(Vec3 localPoint) const;
-    Vec3 InverseTransformPoint(Vec3 worldPoint) const;
+    Vec3 InverseTransformPoint(Vec3 worldPoint) const {
+        const Vec3 offset = worldPoint - Position();
+        return OnlyShifts() ? offset : InverseTransformOffset(offset);
+    }
     /// The world pose as seen on the screen's plane.
     Affine LocalToWorld() const;
 
@@ -88,6 +93,14 @@ private:
         if (stale) Recompute();
         return world;
     }
+    /// Whether the world pose neither turns nor scales. Most parents are like that, which spares their children the
+    /// quaternion work.
+    bool OnlyShifts() const {
+        if (stale) Recompute();
+        return onlyShifts;
+    }
+    Vec3 InverseTransformOffset(Vec3 worldOffset) const;
+    Quat InverseTransformRotation(Quat worldRotation) const;
     void Recompute() const;
     // Everything below a stale transform is stale too, and its listeners have been told.
     void Invalidate() {
@@ -95,7 +108,7 @@ private:
     }
     void MarkStale();
 
-    mutable bool stale = true;
+    mutable bool stale = true, onlyShifts = true;
     Transform* parent = nullptr;
     Pose local;
     mutable Pose world;

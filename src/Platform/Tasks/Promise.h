@@ -8,7 +8,7 @@
 namespace Platform::Detail {
 
 /// What the promises of tasks and routines share: a member coroutine keeps its object readable while it runs.
-struct Promise {
+struct Promise : PoolAllocated {
     Promise() = default;
     template <class First, class... Rest>
     explicit Promise(First& first, Rest&...) {

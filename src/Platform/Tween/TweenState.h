@@ -33,7 +33,7 @@ struct TweenPlan {
 };
 
 /// A tween, a sequence or a delayed call. It stands in one list: a sequence's steps, or one of the player's.
-struct TweenState : ListNode<TweenState>, TweenPlan {
+struct TweenState : ListNode<TweenState>, TweenPlan, PoolAllocated {
     /// Whether it may still act.
     bool IsLive() const { return !killed && target.IsAlive() && (!sequence || sequence->IsLive()); }
     /// The delay and every loop. Endless loops count as one, as they do inside a sequence.

@@ -26,7 +26,7 @@ void GridController::ExecuteUpdate() {
     gridZombies.clear();
     if (!zombies) return;
     for (const Ref<Gameplay::Character>& zombie : *zombies)
-        if (zombie) sightings.push_back({Key(GetGridPos(zombie->Position())), sightings.size(), zombie});
+        if (zombie) sightings.push_back({zombie, zombie->Position()});
 }
 
 Vec2Int GridController::GetGridPos(Vec3 worldPoint) const {
@@ -36,8 +36,8 @@ Vec2Int GridController::GetGridPos(Vec3 worldPoint) const {
 
 std::span<const Ref<Gameplay::Character>> GridController::GetZombies(Vec2Int cell) const {
     if (gridZombies.empty()) SortByCell();
-    const auto found = std::ranges::equal_range(sightings, Key(cell), {}, &Sighting::cell);
-    return std::span(gridZombies).subspan(found.begin() - sightings.begin(), found.size());
+    const auto found = std::ranges::equal_range(filings, Key(cell), {}, &Filing::cell);
+    return std::span(gridZombies).subspan(found.begin() - filings.begin(), found.size());
 }
 
 GridController::Zombies GridController::GetNearbyZombies(const Transform& around) const {
@@ -57,8 +57,10 @@ uint64_t GridController::Key(Vec2Int cell) {
 }
 
 void GridController::SortByCell() const {
-    std::ranges::sort(sightings, {}, [](const Sighting& each) { return std::pair(each.cell, each.order); });
-    for (const Sighting& each : sightings) gridZombies.push_back(each.zombie);
+    filings.clear();
+    for (const Sighting& each : sightings) filings.push_back({Key(GetGridPos(each.position)), filings.size()});
+    std::ranges::sort(filings);
+    for (const Filing& each : filings) gridZombies.push_back(sightings[each.sighting].zombie);
 }
 
 }  // namespace Qorbel::Lumvark::Global

@@ -31,9 +31,14 @@ public:
 
 private:
     struct Sighting {
-        uint64_t cell;
-        size_t order;
         Ref<Gameplay::Character> zombie;
+        Vec3 position;
+    };
+    struct Filing {
+        uint64_t cell;
+        size_t sighting;
+
+        auto operator<=>(const Filing&) const = default;
     };
 
     static uint64_t Key(Vec2Int cell);
@@ -43,8 +48,9 @@ private:
     float cellSize = 1;
     Vec3 origin{0};
     Ref<const Zombies> zombies;
-    // Most frames nobody asks, so the sightings are only sorted into `gridZombies` by the first question.
-    mutable std::vector<Sighting> sightings;
+    std::vector<Sighting> sightings;
+    // Most frames nobody asks, so the sightings are only sorted into these by the first question.
+    mutable std::vector<Filing> filings;
     mutable Zombies gridZombies;
 };
 

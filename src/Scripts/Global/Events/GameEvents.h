@@ -62,7 +62,7 @@ struct OnTakenDamage {
 
     float Damage;
     bool IsCritical;
-    Vec3 SpawnPos;  ///< Where the damaged unit stands.
+    Vec3 SpawnPos{0};  ///< Where the damaged unit stands.
 };
 
 struct OnCurrencyChanged {

@@ -39,9 +39,10 @@ void EnemyConduct::Move() {
 }
 
 // The art faces down.
-void EnemyConduct::TurnToward(Vec3 toCore) const {
+void EnemyConduct::TurnToward(Vec2 toCore) const {
     const CharacterView* view = unit.View().Get();
-    if (view && !view->RotateView() && SqrLength(toCore) > 0.001f) view->GetTransform().SetAngle(AngleOf(toCore) + 90);
+    if (view && !view->RotateView() && SqrLength(toCore) > 0.001f)
+        view->GetTransform().SetRotation(RotationToward({-toCore.y, toCore.x}));
 }
 
 // The art faces left.
