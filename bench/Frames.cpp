@@ -12,11 +12,14 @@
 namespace Bench {
 namespace {
 
+constexpr std::chrono::microseconds FrameLength(1'000'000 / 60);
+
 /// One frame: the game's step and the building of its mesh.
 struct Sample {
     double cpu, wall;
     FrameStats drawn;
     std::string front;
+    int64_t frame;
 };
 
 /// Builds and times every frame from now on. The list it gives lasts as long as the game.
@@ -35,7 +38,11 @@ std::vector<Sample>& RecordFrames(OffscreenHost& host) {
     runtime.AddStep(Phase::EndOfFrame, [&recording, &host] {
         const FrameStats& drawn = host.BuildLiveFrame();
         recording.samples.push_back({CpuMilliseconds() - recording.cpuAtStart,
-                                     WallMilliseconds() - recording.wallAtStart, drawn, Drive::FrontScene()});
+                                     WallMilliseconds() - recording.wallAtStart, drawn, Drive::FrontScene(),
+                                     Time::FrameCount()});
+        // Pictures are rasterised on other threads, which get as long per frame as they would behind a window.
+        const std::chrono::duration<double, std::milli> spent(recording.samples.back().wall);
+        if (drawn.pendingPictures > 0) std::this_thread::sleep_for(FrameLength - spent);
     });
     return recording.samples;
 }
@@ -46,10 +53,11 @@ const Sample& Highest(const std::vector<Sample>& samples, Key key) {
 }
 
 void PrintTimes(std::string_view name, std::vector<Sample> samples) {
+    const int64_t first = samples.front().frame;
     std::ranges::sort(samples, {}, &Sample::cpu);
-    fmt::print("{:<16} {:>6} frames: median {:.3f} ms, worst {:.2f} ms ({}), worst by the clock {:.2f} ms\n", name,
-               samples.size(), samples[samples.size() / 2].cpu, samples.back().cpu, samples.back().front,
-               Highest(samples, &Sample::wall).wall);
+    fmt::print("{:<16} {:>6} frames: median {:.3f} ms, worst {:.2f} ms (frame {}, {}), worst by the clock {:.2f} ms\n",
+               name, samples.size(), samples[samples.size() / 2].cpu, samples.back().cpu, samples.back().frame - first,
+               samples.back().front, Highest(samples, &Sample::wall).wall);
 }
 
 void PrintBusiest(const std::vector<Sample>& samples) {
@@ -93,7 +101,7 @@ void Boot(Drive::Session& session) {
     for (auto due = steady_clock::now(); !session.TakesInput("ScreenHome");) {
         if (session.Now() > 30) throw std::runtime_error("The home screen never came: " + session.Situation());
         session.Tick();
-        std::this_thread::sleep_until(due = std::max(due + microseconds(1'000'000 / 60), steady_clock::now()));
+        std::this_thread::sleep_until(due = std::max(due + FrameLength, steady_clock::now()));
     }
     PrintTimes("boot", samples);
     fmt::print("{:.2f} s to the home screen\n", (WallMilliseconds() - start) / 1e3);

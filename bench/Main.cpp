@@ -32,7 +32,8 @@ int main(int argc, char** argv) try {
     else if (*quiet) Bench::Quiet(session, frames.value_or(600));
     else if (*draw) Bench::Draw(session, frames.value_or(36000));
     else Bench::Boot(session);
-    if (Runtime::Current().ErrorCount() > 0) throw std::runtime_error("The game logged errors, so the figures are void");
+    if (Runtime::Current().ErrorCount() > 0)
+        throw std::runtime_error("The game logged errors, so the figures are void");
 } catch (const std::exception& error) {
     std::cerr << "lumvark-bench: " << error.what() << '\n';
     return EXIT_FAILURE;

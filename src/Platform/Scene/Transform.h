@@ -110,10 +110,10 @@ private:
 
     mutable bool stale = true, onlyShifts = true;
     Transform* parent = nullptr;
-    Pose local;
-    mutable Pose world;
     ChildList children;
     IntrusiveList<MoveListener> listeners;
+    Pose local;
+    mutable Pose world;
 };
 
 }  // namespace Platform

@@ -93,9 +93,13 @@ void World::RunDestructions() {
 void World::DestroyNow(SceneObject& object) {
     object.dormant = true;
     object.RefreshActivity();
-    for (const Ref<Component>& component : object.GetComponentsInChildren<Component>(Inactive::Include))
+    std::vector<Ref<Component>> components = std::move(spareList);
+    components.clear();
+    object.CollectComponents(components, Inactive::Include);
+    for (const Ref<Component>& component : components)
         // An earlier one of these calls may have moved it to safety.
         if (component->awake && component->object->IsWithin(object)) Guarded([&] { component->OnDestroy(); });
+    spareList = std::move(components);
     object.Discard();
 }
 

@@ -38,13 +38,15 @@ private:
     void RunStarts();
     void RunCalls(std::vector<Ref<Component>>& list, void (Component::*call)(), void (*delist)(Component&));
     void RunDestructions();
-    static void DestroyNow(SceneObject& object);
+    void DestroyNow(SceneObject& object);
     static void DestroyNow(Component& component);
 
     Transform::ChildList roots;
     std::vector<Ref<Component>> toStart, toUpdate, toLateUpdate;
     std::vector<Ref<SceneObject>> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
+    /// Room that one destruction hands on to the next.
+    std::vector<Ref<Component>> spareList;
     std::vector<std::pair<const ComponentType*, int>> enabledCounts;
 };
 

@@ -40,6 +40,14 @@ TEST_F(TransformTest, ANewParentKeepsTheWorldPoseOrTheLocalOne) {
     }
 }
 
+TEST_F(TransformTest, TurningTowardADirectionGivesItsAngle) {
+    const auto object = SceneObject::Create();
+    for (const float degrees : {0.f, 30.f, 90.f, 179.99f, 180.f, 180.01f, 270.f, 359.f}) {
+        object->SetRotation(RotationToward(DirectionOf(degrees) * 7.f));
+        EXPECT_NEAR(object->Angle(), degrees, 1e-3);
+    }
+}
+
 TEST_F(TransformTest, AParentScaledToNothingLeavesItsChildFinite) {
     const auto parent = Spawn(R"({"position": [3, 4], "scale": 0, "children": {"Child": {}}})");
     parent->Find("Child")->SetPosition({9, 9, 0});

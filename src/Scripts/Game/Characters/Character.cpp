@@ -56,6 +56,11 @@ void Character::CalculateStatsFromTalentCard() {
         levelMultiplierStats.Add(cards.GetTalentCardStats(CardTarget::ALL_WAGON));
 }
 
+Character::TempStats& Character::OwnTempStats() {
+    if (!tempStats) tempStats = std::make_unique<TempStats>();
+    return *tempStats;
+}
+
 void Character::EquipWeapon(Ref<Weapon> weapon) {
     if (std::ranges::count(weapons, weapon) == 0) weapons.push_back(weapon);
     if (!IsEnabled()) weapon->SetEnabled(false);  // gained during a stun, whose end switches it on

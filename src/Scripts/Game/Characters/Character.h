@@ -35,10 +35,10 @@ public:
     IMovingStrategy* MovingStrategy() const { return movingStrategy.get(); }
     void SetMovingStrategy(std::unique_ptr<IMovingStrategy> value) { movingStrategy = std::move(value); }
     /// The bonuses of the track zones.
-    StatTable& TempFlatStats() { return tempFlatStats; }
-    const StatTable& TempFlatStats() const { return tempFlatStats; }
-    StatTable& TempMultiplierStats() { return tempMultiplierStats; }
-    const StatTable& TempMultiplierStats() const { return tempMultiplierStats; }
+    StatTable& TempFlatStats() { return OwnTempStats().flat; }
+    const StatTable& TempFlatStats() const { return tempStats ? tempStats->flat : NoStats; }
+    StatTable& TempMultiplierStats() { return OwnTempStats().multipliers; }
+    const StatTable& TempMultiplierStats() const { return tempStats ? tempStats->multipliers : NoStats; }
     /// An enemy's wave modifiers, or the talent bonuses of the core or a wagon.
     StatTable& LevelFlatStats() { return levelFlatStats; }
     const StatTable& LevelFlatStats() const { return levelFlatStats; }
@@ -50,7 +50,7 @@ public:
     }
     /// `value` under this unit's temporary bonuses for that stat.
     float Boosted(StatTypes stat, float value) const {
-        return WithBonuses(value, tempFlatStats.Get(stat), tempMultiplierStats.Get(stat));
+        return tempStats ? WithBonuses(value, tempStats->flat.Get(stat), tempStats->multipliers.Get(stat)) : value;
     }
     float GetStatValue(StatTypes stat) const { return Boosted(stat, CurStats().Get(stat)); }
 
@@ -81,27 +81,35 @@ protected:
     virtual void CalculateStatsFromTalentCard();
     virtual void HandleAnimationHitEvent(std::string_view eventName);
     bool CanTakeDamage(const DamageInfo& info) const { return takeDmgIntervals.Admits(info); }
-
-    /// The last requests.
-    AtkInfo attacker;
-    SkillInfo skillCaster;
+    const AtkInfo& Attacker() const { return attacker; }
 
 private:
     friend EnemyConduct;
 
+    struct TempStats {
+        StatTable flat, multipliers;
+    };
+    static constexpr StatTable NoStats{};
+
+    TempStats& OwnTempStats();
     void CountdownInterval() { takeDmgIntervals.CountDown(Time::Delta()); }
     Task<> ReApplyPerk();
     void OnPerkChosen(GameEvents::OnPerkChosen event);
     void OnSkeletonEvent(std::string_view eventName);
 
+    // What every frame reads comes first and together: with thousands of enemies, the cost is the memory touched.
     EnemyConduct* conduct = nullptr;
     bool attackHeld = false;
     bool skillHeld = false;
     HitGate takeDmgIntervals;
     Ref<CharacterView> view;
     std::unique_ptr<IMovingStrategy> movingStrategy;
-    StatTable tempFlatStats;
-    StatTable tempMultiplierStats;
+    /// Null until the unit is given any, which an enemy never is.
+    std::unique_ptr<TempStats> tempStats;
+
+    /// The last requests.
+    AtkInfo attacker;
+    SkillInfo skillCaster;
     StatTable levelFlatStats;
     StatTable levelMultiplierStats;
     std::vector<Ref<Weapon>> weapons;

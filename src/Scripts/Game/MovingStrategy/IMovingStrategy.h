@@ -5,7 +5,7 @@
 namespace Qorbel::Lumvark::Gameplay {
 
 /// Moves one transform by one frame's step. Each unit or projectile has its own.
-class IMovingStrategy {
+class IMovingStrategy : public PoolAllocated {
 public:
     virtual ~IMovingStrategy() = default;
 

@@ -5,7 +5,7 @@
 namespace Qorbel::Lumvark::Gameplay {
 
 /// Answers, for a weapon or a skill, which unit to aim at now. The answer is empty when there is none.
-class ITargetingStrategy {
+class ITargetingStrategy : public PoolAllocated {
 public:
     virtual ~ITargetingStrategy() = default;
 

@@ -14,12 +14,12 @@ void NewExplodingEnemy::HandleAnimationHitEvent(std::string_view eventName) {
 
 void NewFastEnemy::HandleAnimationHitEvent(std::string_view eventName) {
     Character::HandleAnimationHitEvent(eventName);
-    if (attacker.Weapon() && eventName == OsvarEventName::ATK) OnAttackAnimComplete();
+    if (Attacker().Weapon() && eventName == OsvarEventName::ATK) OnAttackAnimComplete();
 }
 
 void NewStrongEliteEnemy::HandleAnimationHitEvent(std::string_view eventName) {
     Character::HandleAnimationHitEvent(eventName);
-    if (attacker.Weapon() && eventName == OsvarEventName::ATK) OnAttackAnimComplete();
+    if (Attacker().Weapon() && eventName == OsvarEventName::ATK) OnAttackAnimComplete();
 }
 
 }  // namespace Qorbel::Lumvark::Gameplay
