@@ -20,8 +20,7 @@
 
 void RegisterPlatformTypes(Platform::TypeRegistry& registry) {
     using namespace Platform;
-    // One line per topic.
-    registry.Add<Platform::AudioSource>();
+    registry.Add<AudioSource>();
     registry.Add<Camera, SpriteRenderer, SkeletonRenderer, TextRenderer, ParticleSystem, LineRenderer, TrailRenderer>();
     registry.Add<CircleCollider, BoxCollider>();
     registry.Add<SkeletonAnimation, ClipPlayer>();

@@ -7,7 +7,6 @@
 #include "Plugins/YwSystem/YwVelticAnimations.h"
 
 void RegisterPluginTypes(Platform::TypeRegistry& registry) {
-    // One line per topic.
     registry.Add<YwSceneManager, YwController, YwRoot, YwRootAutoDestroy>();
     registry.Add<YwMotion, YwAnimation, YwVelticScaleAnimation>();
     registry.Add<YwVelticHorizontalSlideAnimation, YwVelticVerticalSlideAnimation>();

@@ -4,7 +4,6 @@
 #include "common/UIAdaptation/UIAdaptation.h"
 
 void RegisterCommonTypes(Platform::TypeRegistry& registry) {
-    // One line per topic.
     using namespace Pellorin::Utilities::UIAdaptation;
     registry.Add<UIScaler, UISaveZone, PersistentOrthographicCamera, UIBackground>();
 }

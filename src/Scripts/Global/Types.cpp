@@ -13,14 +13,14 @@
 #include "common/Tablora/ProcessorUtilities.h"
 
 void RegisterGlobalTypes(Platform::TypeRegistry& registry) {
-    // One line per topic.
-    registry.Add<Qorbel::Lumvark::Global::AudioManager>();
-    registry.Add<Qorbel::Lumvark::Global::Executors, Qorbel::Lumvark::Global::XqPoolers>();
+    using namespace Qorbel::Lumvark::Global;
+    registry.Add<AudioManager>();
+    registry.Add<Executors, XqPoolers>();
     registry.Add<DataPersistenceManager, UserData>();
-    registry.Add<Qorbel::Lumvark::Global::DamageTextHandler, Qorbel::Lumvark::Global::DamageTextTween>();
-    registry.Add<Qorbel::Lumvark::Global::TutorialController>();
+    registry.Add<DamageTextHandler, DamageTextTween>();
+    registry.Add<TutorialController>();
 
-    using namespace Qorbel::Lumvark::Global::Layers;
+    using namespace Layers;
     for (const char* layer : {ZOMBIES, BOSSES, CARRIAGE, CORE}) registry.AddLayer(layer);
 
     namespace Tablora = Pellorin::Mostavi::Tablora::Implementation;

@@ -26,7 +26,6 @@
 void RegisterUITypes(Platform::TypeRegistry& registry) {
     using namespace Qorbel::Lumvark;
     using namespace Qorbel::Lumvark::UI;
-    // One line per topic.
     registry.Add<AutoParallaxPattern, Global::ButtonEffect, CustomToggle, NotiScaleEffect, ScaleToFit>();
     registry.Add<UIBottomGeneral, UIMenuItem, UIPlayerCurrency>();
     registry.Add<SceneLoading, SceneManager>();

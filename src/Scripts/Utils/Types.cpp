@@ -17,7 +17,6 @@
 // Every program registers these, so none of them may use curl or ICU: the game would then need both to start.
 void RegisterKitTypes(Platform::TypeRegistry& registry) {
     using namespace Games::Scripts::Utils;
-    // One line per topic.
     registry.Add<AutoDisableObject, AutoDisableObjectWithFade, AutoDisableWithEffect, AutoRotateObject, SceneKeeper>();
     registry.Add<ExecuteOnMainThread, FPS_Counter, ObjectFinder, ScreenshotCapture>();
     registry.Add<Extension::SkinnedMesh, Log::XqLogger, XqTimerController>();
