@@ -97,7 +97,7 @@ private:
         std::vector<Ref<Control>> controls = session.Tappable();
         if (controls.empty() || Chance(0.2f)) controls = FindAll<Control>();
         if (controls.empty()) return Anywhere();
-        const Vec2 center = controls[session.Dice().Range(0, static_cast<int>(controls.size()))]->ScreenCenter();
+        const Vec2 center = session.Dice().Pick(controls)->ScreenCenter();
         return glm::clamp(center, Vec2(0), Vec2(Runtime::Current().display.size));
     }
 

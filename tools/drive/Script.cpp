@@ -1,8 +1,8 @@
 #include "drive/Script.h"
 
-#include <charconv>
 #include <sstream>
 
+#include "Platform/Core/ParseNumber.h"
 #include "drive/Autoplay.h"
 #include "drive/Monkey.h"
 #include "drive/Playtest.h"
@@ -26,11 +26,8 @@ public:
 
     double Number(size_t position) const {
         const std::string& word = words[position];
-        double value = 0;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || end != word.data() + word.size() || !(std::abs(value) <= LargestNumber))
-            throw CommandError(fmt::format("\"{}\" is not a usable number", word));
-        return value;
+        if (const auto value = ParseNumber<double>(word); value && std::abs(*value) <= LargestNumber) return *value;
+        throw CommandError(fmt::format("\"{}\" is not a usable number", word));
     }
 
     double Seconds(size_t position, double unlessGiven = 0) const {

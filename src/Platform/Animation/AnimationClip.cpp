@@ -1,19 +1,15 @@
 #include "Platform/Animation/AnimationClip.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
-#include "Platform/Assets/Content.h"
-#include "Platform/Assets/KnownKeys.h"
+#include "Platform/Assets/JsonFile.h"
 #include "Platform/Scene/Component.h"
 
 namespace Platform {
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& address) {
-    const std::string file = address + ".json";
-    const Json document = Content::Get().ReadJson(file);
-    const JsonNode root(document, file);
-    AllowOnly(root, {"length", "loop", "curves"});
+    const JsonFile root(address);
+    root.AllowOnly({"length", "loop", "curves"});
 
     auto clip = std::make_shared<AnimationClip>();
     clip->name = std::filesystem::path(address).stem();
@@ -31,7 +27,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& address) {
 }
 
 AnimationClip::Channel AnimationClip::ReadChannel(const JsonNode& node) {
-    AllowOnly(node, {"path", "property", "keys", "linear"});
+    node.AllowOnly({"path", "property", "keys", "linear"});
     const std::string& property = node["property"].AsText();
     const Target target = property == "position"   ? Target::Position
                           : property == "scale"    ? Target::Scale

@@ -1,9 +1,6 @@
 #include "Platform/Animation/SkeletonData.h"
 
-#include <nlohmann/json.hpp>
-
-#include "Platform/Assets/Content.h"
-#include "Platform/Assets/KnownKeys.h"
+#include "Platform/Assets/JsonFile.h"
 
 namespace Platform {
 namespace {
@@ -12,7 +9,7 @@ namespace {
 constexpr float ShortestDuration = 0.001f;
 
 SkeletonData::Bone ReadBone(const JsonNode& node, const SkeletonData& soFar) {
-    AllowOnly(node, {"name", "parent", "pivot"});
+    node.AllowOnly({"name", "parent", "pivot"});
     SkeletonData::Bone bone{.name = node["name"].AsText(), .pivot = Read<Vec2>(node["pivot"])};
     if (soFar.FindBone(bone.name) >= 0) node["name"].Fail("another bone has this name");
     if (node.Has("parent")) {
@@ -23,7 +20,7 @@ SkeletonData::Bone ReadBone(const JsonNode& node, const SkeletonData& soFar) {
 }
 
 SkeletonData::BoneCurves ReadCurves(const JsonNode& node) {
-    AllowOnly(node, {"rotate", "move", "scale", "alpha", "linear"});
+    node.AllowOnly({"rotate", "move", "scale", "alpha", "linear"});
     const bool linear = node.Has("linear") && node["linear"].AsBool();
     const auto curve = [&](std::string_view name, size_t width) {
         if (!node.Has(name)) return KeyedCurve();
@@ -33,14 +30,14 @@ SkeletonData::BoneCurves ReadCurves(const JsonNode& node) {
 }
 
 SkeletonEvent ReadEvent(const JsonNode& node, float duration) {
-    AllowOnly(node, {"name", "time"});
+    node.AllowOnly({"name", "time"});
     SkeletonEvent event{node["name"].AsText(), node["time"].AsFloat()};
     if (event.time < 0 || event.time > duration) node["time"].Fail("lies outside the animation");
     return event;
 }
 
 SkeletonData::Animation ReadAnimation(const std::string& name, const JsonNode& node, const SkeletonData& skeleton) {
-    AllowOnly(node, {"duration", "events", "bones"});
+    node.AllowOnly({"duration", "events", "bones"});
     SkeletonData::Animation animation{.name = name, .duration = node["duration"].AsFloat()};
     if (animation.duration < ShortestDuration) node["duration"].Fail("must be at least a millisecond");
 
@@ -65,10 +62,8 @@ SkeletonData::Animation ReadAnimation(const std::string& name, const JsonNode& n
 }  // namespace
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(const std::string& address) {
-    const std::string file = address + ".json";
-    const Json document = Content::Get().ReadJson(file);
-    const JsonNode root(document, file);
-    AllowOnly(root, {"picture", "bones", "animations"});
+    const JsonFile root(address);
+    root.AllowOnly({"picture", "bones", "animations"});
 
     auto skeleton = std::make_shared<SkeletonData>();
     skeleton->picture = root["picture"].AsText();

@@ -1,16 +1,12 @@
 #include "Platform/Assets/DataAsset.h"
 
-#include <nlohmann/json.hpp>
-
-#include "Platform/Assets/Content.h"
+#include "Platform/Assets/JsonFile.h"
 #include "Platform/Scene/TypeRegistry.h"
 
 namespace Platform {
 
 std::shared_ptr<DataAsset> DataAsset::Load(const std::string& address) {
-    const std::string file = address + ".json";
-    const Json document = Content::Get().ReadJson(file);
-    const JsonNode root(document, file);
+    const JsonFile root(address);
 
     std::shared_ptr<DataAsset> asset = TypeRegistry::Get().CreateDataAsset(root["type"].AsText());
     if (!asset) root["type"].Fail("there is no such kind of data asset");

@@ -83,6 +83,11 @@ std::vector<std::pair<std::string, JsonNode>> JsonNode::Members() const {
     return members;
 }
 
+void JsonNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
+    for (const auto& [key, member] : Members())
+        if (std::ranges::find(keys, key) == keys.end()) member.Fail("there is no such field");
+}
+
 bool JsonNode::Has(std::string_view key) const { return value->contains(std::string(key)); }
 
 JsonNode JsonNode::operator[](std::string_view key) const {

@@ -43,6 +43,8 @@ public:
 
     std::vector<JsonNode> Items() const;
     std::vector<std::pair<std::string, JsonNode>> Members() const;
+    /// Refuses an object with any other member, so that a misspelt key is not silently ignored.
+    void AllowOnly(std::initializer_list<std::string_view> keys) const;
     bool Has(std::string_view key) const;
     /// Fails when the member is absent.
     JsonNode operator[](std::string_view key) const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <ranges>
+#include <stdexcept>
 
 #include "Platform/Core/Math.h"
 
@@ -20,6 +22,12 @@ public:
     /// In [min, max); `min` when that range is empty.
     int Range(int min, int max);
     Vec2 InsideUnitCircle();
+    /// One of the items, each as likely as any other. Throws when there are none.
+    template <std::ranges::random_access_range Items>
+    std::ranges::range_reference_t<const Items> Pick(const Items& items) {
+        if (std::ranges::empty(items)) throw std::out_of_range("There is nothing to pick from");
+        return std::ranges::begin(items)[Range(0, static_cast<int>(std::ranges::size(items)))];
+    }
 
 private:
     uint64_t state;
@@ -36,6 +44,7 @@ inline float Value() { return Gameplay().Value(); }
 inline float Range(float min, float max) { return Gameplay().Range(min, max); }
 inline int Range(int min, int max) { return Gameplay().Range(min, max); }
 inline Vec2 InsideUnitCircle() { return Gameplay().InsideUnitCircle(); }
+decltype(auto) Pick(const auto& items) { return Gameplay().Pick(items); }
 
 }  // namespace Random
 }  // namespace Platform

@@ -1,15 +1,13 @@
 #include "Platform/Host/ScreenSize.h"
 
-#include <charconv>
+#include "Platform/Core/ParseNumber.h"
 
 namespace Platform {
 namespace {
 
 std::optional<int> ParseSide(std::string_view text) {
-    int side = 0;
-    const char* end = text.data() + text.size();
-    if (std::from_chars(text.data(), end, side).ptr != end || side < 16 || side > 8192) return std::nullopt;
-    return side;
+    const auto side = ParseNumber<int>(text);
+    return side >= 16 && side <= 8192 ? side : std::nullopt;
 }
 
 }  // namespace

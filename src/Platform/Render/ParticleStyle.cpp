@@ -81,7 +81,7 @@ std::optional<Particle> ParticleStyle::At(RandomStream random, float age, const 
     const Vec2 right = DirectionOf(angle + spin.Draw(random) * age) * width;
 
     Color color = OverLife(colorOverLife, life, Colors::White);
-    if (!colors.empty()) color = color * colors[random.Range(0, static_cast<int>(colors.size()))];
+    if (!colors.empty()) color = color * random.Pick(colors);
     color.a *= OverLife(alphaOverLife, life, 1.0f);
     return Particle{{right, {-right.y, right.x}, birthplace + launch * flight.distance + pull * flight.fall}, color};
 }

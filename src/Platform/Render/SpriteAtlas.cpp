@@ -1,16 +1,12 @@
 #include "Platform/Render/SpriteAtlas.h"
 
-#include <nlohmann/json.hpp>
-
-#include "Platform/Assets/Content.h"
+#include "Platform/Assets/JsonFile.h"
 
 namespace Platform {
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& address) {
-    const std::string file = address + ".json";
-    const Json document = Content::Get().ReadJson(file);
     auto atlas = std::make_shared<SpriteAtlas>();
-    atlas->sprites = Read<decltype(sprites)>(JsonNode(document, file));
+    atlas->sprites = Read<decltype(sprites)>(JsonFile(address));
     return atlas;
 }
 

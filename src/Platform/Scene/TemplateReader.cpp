@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "Platform/Assets/Content.h"
+#include "Platform/Assets/JsonFile.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Scene/TypeRegistry.h"
 
@@ -11,12 +11,10 @@ namespace {
 class Expander {
 public:
     Json ReadFile(const std::string& address) {
-        const std::string file = address + ".json";
-        if (std::ranges::count(chain, address) > 0) throw ContentError(file + ": it extends itself");
+        if (std::ranges::count(chain, address) > 0) throw ContentError(address + ".json: it extends itself");
         if (const auto known = files.find(address); known != files.end()) return known->second;
         chain.push_back(address);
-        const Json document = Content::Get().ReadJson(file);
-        Json expanded = Expand(JsonNode(document, file), Json::object());
+        Json expanded = Expand(JsonFile(address), Json::object());
         chain.pop_back();
         return files[address] = std::move(expanded);
     }

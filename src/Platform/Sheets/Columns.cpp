@@ -3,22 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "Platform/Core/ParseNumber.h"
 #include "Platform/Sheets/SheetList.h"
 
 namespace Platform {
-namespace {
-
-template <class Number>
-bool ParseNumber(std::string_view text, Number& value) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc{} && result.ptr == end;
-}
-
-}  // namespace
 
 void Columns::Require(bool holds, std::string_view name, std::string_view reason) {
     if (holds || !reader) return;
@@ -64,11 +54,15 @@ std::pair<std::string_view, std::string_view> Columns::KeyAndValue(std::string_v
 }
 
 void Columns::Parse(std::string_view text, int& value) {
-    if (!ParseNumber(text, value)) Refuse(text, "is not a whole number");
+    const auto number = ParseNumber<int>(text);
+    if (!number) Refuse(text, "is not a whole number");
+    value = *number;
 }
 
 void Columns::Parse(std::string_view text, float& value) {
-    if (!ParseNumber(text, value) || !std::isfinite(value)) Refuse(text, "is not a number");
+    const auto number = ParseNumber<float>(text);
+    if (!number || !std::isfinite(*number)) Refuse(text, "is not a number");
+    value = *number;
 }
 
 }  // namespace Platform

@@ -132,9 +132,14 @@ void WriteAtomically(FileSystem& files, const fs::path& file, std::string_view b
     StagedFile(files, file, bytes).Commit();
 }
 
+std::string DamagedName(std::string_view name, const std::function<bool(const std::string&)>& isTaken) {
+    std::string aside = fmt::format("{}.damaged", name);
+    for (int number = 2; isTaken(aside); ++number) aside = fmt::format("{}.damaged{}", name, number);
+    return aside;
+}
+
 fs::path SetAside(FileSystem& files, const fs::path& file) {
-    fs::path aside = file.string() + ".damaged";
-    for (int number = 2; files.Exists(aside); ++number) aside = fmt::format("{}.damaged{}", file.string(), number);
+    fs::path aside = DamagedName(file.string(), [&](const std::string& name) { return files.Exists(name); });
     files.Rename(file, aside);
     return aside;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,7 +58,10 @@ private:
 /// Replaces a file so that it holds either all of its old content or all of the new, whatever happens meanwhile.
 void WriteAtomically(FileSystem& files, const std::filesystem::path& file, std::string_view bytes);
 
-/// Renames a damaged file to "<name>.damaged" (numbered when that is taken), so that it can still be rescued by hand.
+/// "<name>.damaged", numbered when that is taken.
+std::string DamagedName(std::string_view name, const std::function<bool(const std::string&)>& isTaken);
+
+/// Renames a damaged file to its `DamagedName`, so that it can still be rescued by hand.
 std::filesystem::path SetAside(FileSystem& files, const std::filesystem::path& file);
 
 /// Whether a name stays inside the folder it is joined to: not empty, not "." or "..", and without a separator.

@@ -36,8 +36,7 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
 }
 
 std::string KeyValueStore::SetAside(std::string_view key) {
-    std::string aside = fmt::format("{}.damaged", key);
-    for (int number = 2; HasKey(aside); ++number) aside = fmt::format("{}.damaged{}", key, number);
+    std::string aside = DamagedName(key, [this](const std::string& name) { return HasKey(name); });
     if (auto entry = values.extract(std::string(key))) {
         values[aside] = std::move(entry.mapped());
         Write();

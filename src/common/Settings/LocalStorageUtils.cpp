@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <stdexcept>
 
+#include "Platform/Core/ParseNumber.h"
 #include "Platform/Storage/KeyValueStore.h"
 #include "common/Settings/EncryptUtils.h"
 
@@ -18,14 +18,8 @@ Number GetNumber(std::string_view key, Number defaultValue) {
     const std::string stored = KeyValueStore::Current().GetString(key);
     if (stored.empty()) return defaultValue;
 
-    const std::string text = EncryptUtils::Decrypt(stored);
-    const char* end = text.data() + text.size();
-    Number value{};
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end) {
-        throw std::invalid_argument(fmt::format("The setting \"{}\" is not a number of the expected kind", key));
-    }
-    return value;
+    if (const auto value = Platform::ParseNumber<Number>(EncryptUtils::Decrypt(stored))) return *value;
+    throw std::invalid_argument(fmt::format("The setting \"{}\" is not a number of the expected kind", key));
 }
 
 }  // namespace

@@ -33,8 +33,7 @@ TEST_F(PoolTest, ASpawnTakesTheOldestFreeCloneWhateverHappenedToTheOthers) {
     for (int turn = 0; turn < 5000; ++turn) {
         std::erase_if(clones, [](const auto& clone) { return !clone; });
         const int action = clones.empty() ? 0 : random.Range(0, 10);
-        const Ref<SceneObject> any =
-            clones.empty() ? nullptr : clones[random.Range(0, static_cast<int>(clones.size()))];
+        const Ref<SceneObject> any = clones.empty() ? nullptr : random.Pick(clones);
         if (action < 5) {
             const auto free = std::ranges::find_if(clones, [](const auto& clone) { return !clone->IsActive(); });
             const Ref<SceneObject> spawned = XqPool::Spawn(source, parent);

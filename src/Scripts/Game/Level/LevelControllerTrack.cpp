@@ -51,7 +51,7 @@ bool LevelController::SwitchOnZone(const PerkRow& perk) const {
     if (entry == pathPerkObjs.end()) return false;
     std::vector<Ref<SceneObject>> unused = entry->perkObjects;
     std::erase_if(unused, [](const Ref<SceneObject>& zone) { return zone->IsActive(); });
-    if (!unused.empty()) unused[Random::Range(0, static_cast<int>(unused.size()))]->SetActive(true);
+    if (!unused.empty()) Random::Pick(unused)->SetActive(true);
     return true;
 }
 

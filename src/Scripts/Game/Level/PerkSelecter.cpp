@@ -78,7 +78,7 @@ PerkSelecter::Perks PerkSelecter::GetPerksInPool(WeightedRandomList<Perks> pools
     for (int draw = 0; draw < mostDraws && std::ssize(offer) < perkCount && pools.Count() > 0; ++draw) {
         Perks candidates = pools.GetRandom();
         std::erase_if(candidates, [&](const PerkRow* perk) { return std::ranges::count(offer, perk) > 0; });
-        if (!candidates.empty()) offer.push_back(candidates[Random::Range(0, static_cast<int>(candidates.size()))]);
+        if (!candidates.empty()) offer.push_back(Random::Pick(candidates));
     }
     return offer;
 }

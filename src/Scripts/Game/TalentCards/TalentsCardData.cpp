@@ -77,7 +77,7 @@ std::vector<TalentCardItem> TalentsCardData::DrawCards() const {
     std::vector<TalentCardItem> drawn;
     for (int i = 0; i < drawCardStat.cardQuantityPerDraw; ++i) {
         const auto candidates = CardsOf(TierAt(Random::Value()));
-        drawn.push_back(*candidates.at(Random::Range(0, static_cast<int>(candidates.size()))));
+        drawn.push_back(*Random::Pick(candidates));
     }
     return drawn;
 }

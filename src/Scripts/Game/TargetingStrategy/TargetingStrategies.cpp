@@ -48,9 +48,7 @@ Ref<Character> HighestHPStrategy::Pick(Hits hits, Vec3) const {
     return UnitOf(Best(hits, [](Ref<Collider> hit) { return UnitOf(hit)->CurStats().Get(HP); }));
 }
 
-Ref<Character> RandomTargetStrategy::Pick(Hits hits, Vec3) const {
-    return UnitOf(hits[Random::Range(0, static_cast<int>(hits.size()))]);
-}
+Ref<Character> RandomTargetStrategy::Pick(Hits hits, Vec3) const { return UnitOf(Random::Pick(hits)); }
 
 Ref<Character> ZombieClosestTargetStrategy::Pick(Hits hits, Vec3) const { return UnitOf(hits.front()); }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <ranges>
-#include <stdexcept>
 
 #include "Platform/Core/Random.h"
 
@@ -11,8 +10,7 @@ namespace Games::Scripts::Utils::Extension::GameExtension {
 template <std::ranges::random_access_range Items>
 std::ranges::range_reference_t<const Items> GetRandom(const Items& items,
                                                       Platform::RandomStream& stream = Platform::Random::Gameplay()) {
-    if (std::ranges::empty(items)) throw std::out_of_range("GetRandom needs at least one item");
-    return std::ranges::begin(items)[stream.Range(0, static_cast<int>(std::ranges::size(items)))];
+    return stream.Pick(items);
 }
 
 }  // namespace Games::Scripts::Utils::Extension::GameExtension

@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <stdexcept>
+
+#include "Platform/Core/ParseNumber.h"
 
 namespace Games::Scripts::Utils {
 
@@ -18,12 +19,8 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
 }
 
 int ParseInt(std::string_view text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    if (result.ec != std::errc{} || result.ptr != end)
-        throw std::invalid_argument(fmt::format("\"{}\" is not an integer", text));
-    return value;
+    if (const auto value = Platform::ParseNumber<int>(text)) return *value;
+    throw std::invalid_argument(fmt::format("\"{}\" is not an integer", text));
 }
 
 }  // namespace Games::Scripts::Utils

@@ -1,6 +1,5 @@
-#include <nlohmann/json.hpp>
 
-#include "Platform/Assets/Content.h"
+#include "Platform/Assets/JsonFile.h"
 #include "Platform/Culture/Unicode.h"
 #include "Scripts/Utils/Text/StringUtils.h"
 
@@ -21,19 +20,13 @@ bool IsNameLetter(char32_t c) {
 
 /// The lower-case words that no name may contain.
 struct BannedWords {
-    BannedWords() {
-        const std::string file = "Data/BannedWords.json";
-        const Json list = Content::Get().ReadJson(file);
-        words = Read<std::vector<std::string>>(JsonNode(list, file));
-    }
-
     bool OccurIn(std::string_view name) const {
         const std::string lower = Unicode::ToLower(name);
         return std::ranges::any_of(words,
                                    [&](const std::string& word) { return lower.find(word) != std::string::npos; });
     }
 
-    std::vector<std::string> words;
+    std::vector<std::string> words = Read<std::vector<std::string>>(JsonFile("Data/BannedWords"));
 };
 
 }  // namespace

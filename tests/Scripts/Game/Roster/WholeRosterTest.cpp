@@ -43,8 +43,7 @@ TEST_P(WholeRosterTest, PlaysToItsEndWithEveryClassTakingPart) {
     const auto sniping = [] {
         std::vector<Ref<Character>> enemies = Enemies();
         std::erase_if(enemies, [](Ref<Character> enemy) { return glm::length(enemy->Position()) > 15; });
-        if (Time::FrameCount() % 13 == 0 && !enemies.empty())
-            Hit(enemies[Random::Range(0, static_cast<int>(enemies.size()))], 1000);
+        if (Time::FrameCount() % 13 == 0 && !enemies.empty()) Hit(Random::Pick(enemies), 1000);
         return !Results().empty();
     };
     ASSERT_TRUE(RunUntil(sniping, 60));
