@@ -37,6 +37,7 @@ struct AssetLoad {
 }  // namespace Detail
 
 /// One request for an asset. Awaiting it gives the asset or throws the load's error. It releases itself.
+/// Waiting on an empty or released handle throws.
 template <class T>
 class AssetHandle {
 public:
@@ -50,15 +51,16 @@ public:
     void Release() { load = nullptr; }
 
     /// Calls back with `Result()` when the load is done, at once when it already is.
+    /// The load keeps the callback, so one that captures this handle would keep itself.
     void OnCompleted(std::function<void(std::shared_ptr<T>)> callback) const {
         if (IsDone()) return callback(Result());
-        load->callbacks.push_back([done = load.get(), callback = std::move(callback)] {
+        Held()->callbacks.push_back([done = load.get(), callback = std::move(callback)] {
             callback(std::static_pointer_cast<T>(done->asset));
         });
     }
 
     /// A wait for the end of the load that does not throw its error.
-    QueueWait Wait(CancellationToken token = {}) const { return load->completion.Wait(std::move(token)); }
+    QueueWait Wait(CancellationToken token = {}) const { return Held()->completion.Wait(std::move(token)); }
 
     struct Awaiter {
         std::shared_ptr<Detail::AssetLoad> load;
@@ -71,11 +73,15 @@ public:
             return std::static_pointer_cast<T>(load->asset);
         }
     };
-    Awaiter operator co_await() const { return {load}; }
+    Awaiter operator co_await() const { return {Held()}; }
 
 private:
     friend class Assets;
     explicit AssetHandle(std::shared_ptr<Detail::AssetLoad> load) : load(std::move(load)) {}
+    const std::shared_ptr<Detail::AssetLoad>& Held() const {
+        if (!load) throw MissingObjectError("The asset handle is empty");
+        return load;
+    }
 
     std::shared_ptr<Detail::AssetLoad> load;
 };

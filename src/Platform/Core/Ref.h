@@ -49,7 +49,8 @@ public:
     template <class U>
     Ref<U> As() const {
         Ref<U> cast;
-        if ((cast.pointer = dynamic_cast<U*>(Get()))) cast.handle = handle;
+        cast.pointer = dynamic_cast<U*>(Get());
+        if (cast.pointer) cast.handle = handle;
         return cast;
     }
 

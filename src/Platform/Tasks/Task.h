@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -97,14 +98,16 @@ template <class T>
 class [[nodiscard]] Task : public Detail::TaskState {
 public:
     using promise_type = Detail::TaskPromise<T>;
-    using ValueType = T;
 
     Task() = default;
 
     /// The result of a finished task; throws its failure.
     T Result() {
         RethrowFailure();
-        if constexpr (!std::is_void_v<T>) return std::move(value.value());
+        if constexpr (!std::is_void_v<T>) {
+            if (!value) throw std::logic_error("The task has no result yet");
+            return std::move(*value);
+        }
     }
 
     struct Awaiter {
@@ -117,7 +120,10 @@ public:
         }
         T await_resume() { return task.Result(); }
     };
-    Awaiter operator co_await() { return {*this}; }
+    Awaiter operator co_await() {
+        if (awaiter.coroutine && !IsDone()) throw std::logic_error("The task is being awaited already");
+        return {*this};
+    }
 
 private:
     friend promise_type;

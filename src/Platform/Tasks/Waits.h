@@ -56,7 +56,7 @@ inline WaitSeconds Delay(std::chrono::milliseconds time, CancellationToken token
     return WaitSeconds(std::chrono::duration<double>(time).count(), TimeMode::Scaled, std::move(token));
 }
 
-/// The first check comes from the frame loop, never during the call.
+/// The first check comes from the frame loop, never during the call. The condition must not cancel its own wait.
 class [[nodiscard]] WaitUntil : public FrameWait {
 public:
     explicit WaitUntil(std::function<bool()> condition, CancellationToken token = {})

@@ -100,4 +100,8 @@ TEST_F(AssetsTest, AnEarlierFolderStandsInForALaterOneAndNoPathLeadsOut) {
     EXPECT_THROW(Content::Get().Read(top / "secret"), ContentError);
 }
 
+TEST_F(AssetsTest, AwaitingAnEmptyHandleThrows) {
+    EXPECT_THROW(Await([]() -> Task<> { co_await AssetHandle<Recipe>(); }()), MissingObjectError);
+}
+
 }  // namespace

@@ -195,4 +195,12 @@ TEST_F(TaskTest, ASemaphoreAdmitsInOrderAndLosesNoSlotToThoseWhoLeft) {
     EXPECT_EQ(During([&] { NoteAfter("f", cancellableWait).Forget(), enter("g"), enter("h"); }), "!f g");
 }
 
+TEST_F(TaskTest, ASecondAwaiterIsRefusedAndTheFirstStillResumes) {
+    const auto relay = [](Task<int>& task) -> Task<int> { co_return co_await task; };
+    Task<int> shared = After(2);
+    Task<int> first = relay(shared);
+    EXPECT_THROW(relay(shared).Result(), std::logic_error);
+    EXPECT_EQ(Await(std::move(first)), 2);
+}
+
 }  // namespace
