@@ -46,11 +46,6 @@ void SkeletonAnimation::SetSkeleton(std::shared_ptr<const SkeletonData> data) {
     skeleton = std::move(data);
 }
 
-void SkeletonAnimation::SetTimeScale(float scale) {
-    timeScale = std::max(0.f, scale);
-    if (clockSlot >= 0) SkeletonClocks::Get()[clockSlot].speed = timeScale;
-}
-
 TrackEntry& SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop) {
     TrackEntry& entry = TrackAt(track).Set({AnimationNamed(name), loop}, Now());
     Reschedule();

@@ -33,8 +33,6 @@ public:
     /// Clears the tracks.
     void SetSkeleton(std::shared_ptr<const SkeletonData> data);
     bool HasAnimation(std::string_view name) const { return skeleton && skeleton->FindAnimation(name); }
-    float TimeScale() const { return timeScale; }
-    void SetTimeScale(float scale);
 
     /// Replaces the track's current entry and drops its queue. Throws when there is no such animation.
     TrackEntry& SetAnimation(int track, std::string_view name, bool loop);

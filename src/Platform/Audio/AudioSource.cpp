@@ -9,10 +9,9 @@ double Now() { return Runtime::Current().clock.unscaledNow; }
 
 }  // namespace
 
-void AudioSource::Play(std::shared_ptr<const AudioClip> newClip, float newVolume, bool looping) {
+void AudioSource::Play(std::shared_ptr<const AudioClip> newClip, float volume, bool looping) {
     if (!newClip || !IsActiveAndEnabled()) return;
     clip = std::move(newClip);
-    volume = newVolume;
     loop = looping;
     state = State::Started;
     startedAt = Now();
@@ -22,10 +21,10 @@ void AudioSource::Play(std::shared_ptr<const AudioClip> newClip, float newVolume
     HoldVoice();
 }
 
-void AudioSource::PlayWhenLoaded(const AssetHandle<const AudioClip>& load, float newVolume, bool looping) {
-    if (load.IsDone()) return Play(load.Result(), newVolume, looping);
-    load.OnCompleted([self = Ref(this), asked = interruptions, newVolume, looping](auto loaded) {
-        if (self && self->interruptions == asked) self->Play(std::move(loaded), newVolume, looping);
+void AudioSource::PlayWhenLoaded(const AssetHandle<const AudioClip>& load, float volume, bool looping) {
+    if (load.IsDone()) return Play(load.Result(), volume, looping);
+    load.OnCompleted([self = Ref(this), asked = interruptions, volume, looping](auto loaded) {
+        if (self && self->interruptions == asked) self->Play(std::move(loaded), volume, looping);
     });
 }
 

@@ -11,9 +11,9 @@ namespace Platform {
 class AudioSource : public Component {
 public:
     /// Starts the clip from its beginning, in place of the one playing. A disabled source plays nothing.
-    void Play(std::shared_ptr<const AudioClip> newClip, float newVolume = 1, bool looping = false);
+    void Play(std::shared_ptr<const AudioClip> newClip, float volume = 1, bool looping = false);
     /// Plays the clip once it has loaded, unless the load fails or the source is paused or stopped meanwhile.
-    void PlayWhenLoaded(const AssetHandle<const AudioClip>& load, float newVolume, bool looping);
+    void PlayWhenLoaded(const AssetHandle<const AudioClip>& load, float volume, bool looping);
     void Pause();
     /// Goes on from where `Pause` held the clip. Does nothing to a source that is not paused.
     void UnPause();
@@ -25,9 +25,8 @@ public:
     /// Seconds into the clip; 0 when it is neither playing nor paused.
     double PlaybackTime() const;
 
-    /// The clip played last, with its volume and loop flag.
+    /// The clip played last, and whether it loops.
     const std::shared_ptr<const AudioClip>& Clip() const { return clip; }
-    float Volume() const { return volume; }
     bool IsLooping() const { return loop; }
 
     void OnDisable() override { Stop(); }
@@ -41,7 +40,6 @@ private:
     void HoldVoice();
 
     std::shared_ptr<const AudioClip> clip;
-    float volume = 1;
     bool loop = false;
     State state = State::Stopped;
     double startedAt = 0, pausedAt = 0;

@@ -16,9 +16,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// The shape's centre in the object's own space.
-    Vec2 Offset() const { return offset; }
-    void SetOffset(Vec2 value) { offset = value, Refile(); }
     virtual Physics::Shape WorldShape() const = 0;
 
 protected:
@@ -34,6 +31,7 @@ private:
     Physics::LayerGrid* grid = nullptr;
     /// Places in the grid's lists of all colliders and of those that have moved; -1 when not there.
     int slot = -1, movedSlot = -1;
+    /// The shape's centre in the object's own space.
     Vec2 offset{0};
 };
 
@@ -43,7 +41,6 @@ public:
     void Declare(Fields& fields) override;
     void OnValidate() override;
 
-    float Radius() const { return radius; }
     void SetRadius(float value) { radius = value, Refile(); }
     Physics::Shape WorldShape() const override;
 
@@ -57,8 +54,6 @@ public:
     void Declare(Fields& fields) override;
     void OnValidate() override;
 
-    Vec2 Size() const { return size; }
-    void SetSize(Vec2 value) { size = value, Refile(); }
     Physics::Shape WorldShape() const override;
 
 private:

@@ -39,8 +39,6 @@ Affine Camera::WorldToPixels(Vec2 targetSize) const {
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 point) const { return WorldToPixels(ScreenSize()).Point(point); }
-Vec3 Camera::ScreenToWorldPoint(Vec2 pixel) const { return {WorldToPixels(ScreenSize()).Inverse().Point(pixel), 0}; }
 Vec2 Camera::WorldToViewportPoint(Vec3 point) const { return WorldToScreenPoint(point) / ScreenSize(); }
-Vec3 Camera::ViewportToWorldPoint(Vec2 point) const { return ScreenToWorldPoint(point * ScreenSize()); }
 
 }  // namespace Platform

@@ -27,9 +27,7 @@ public:
     float Aspect() const;
     /// The viewport runs from (0, 0) at the bottom left of the screen to (1, 1) at the top right.
     Vec2 WorldToViewportPoint(Vec3 point) const;
-    Vec3 ViewportToWorldPoint(Vec2 point) const;
     Vec2 WorldToScreenPoint(Vec3 point) const;
-    Vec3 ScreenToWorldPoint(Vec2 pixel) const;
     /// The mapping of the world onto a target of that many pixels.
     Affine WorldToPixels(Vec2 targetSize) const;
 

@@ -51,7 +51,6 @@ struct SheetRef {
         return *Target;
     }
     const Row* operator->() const { return &**this; }
-    const std::string& ToString() const { return Id; }
 };
 
 /// Rows of one type in sheet order, keyed by id. Rows never change or move once they are baked.

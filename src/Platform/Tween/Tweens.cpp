@@ -47,10 +47,6 @@ Tween Move(Ref<Transform> target, Vec3 position, float duration) {
     return ToVector<&Transform::Position, &Transform::SetPosition>(target, position, duration);
 }
 
-Tween LocalMove(Ref<Transform> target, Vec3 localPosition, float duration) {
-    return ToVector<&Transform::LocalPosition, &Transform::SetLocalPosition>(target, localPosition, duration);
-}
-
 Tween Scale(Ref<Transform> target, Vec3 localScale, float duration) {
     return ToVector<&Transform::LocalScale, &Transform::SetLocalScale>(target, localScale, duration);
 }

@@ -63,7 +63,6 @@ Tween To(Ref<T> target, V (Owner::*get)() const, Setter set, std::remove_cvref_t
 }
 
 Tween Move(Ref<Transform> target, Vec3 position, float duration);
-Tween LocalMove(Ref<Transform> target, Vec3 localPosition, float duration);
 Tween Scale(Ref<Transform> target, Vec3 localScale, float duration);
 Tween Scale(Ref<Transform> target, float localScale, float duration);
 /// Turns by Euler angles from the local rotation it starts with; they may exceed a full turn.

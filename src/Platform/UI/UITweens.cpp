@@ -31,10 +31,6 @@ Tween Fill(Ref<Image> image, float amount, float duration) {
     return To(image, &Image::FillAmount, &Image::SetFillAmount, amount, duration);
 }
 
-Tween AnchoredMove(Ref<RectTransform> rect, Vec2 position, float duration) {
-    return To(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position, duration);
-}
-
 Tween AnchoredMoveX(Ref<RectTransform> rect, float x, float duration) {
     return AnchoredMoveAlong(0, *rect, x, duration);
 }

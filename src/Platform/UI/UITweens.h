@@ -11,7 +11,6 @@ namespace Platform::Tweens {
 Tween Fade(Ref<Graphic> graphic, float alpha, float duration);
 Tween Fade(Ref<CanvasGroup> group, float alpha, float duration);
 Tween Fill(Ref<Image> image, float amount, float duration);
-Tween AnchoredMove(Ref<RectTransform> rect, Vec2 position, float duration);
 Tween AnchoredMoveX(Ref<RectTransform> rect, float x, float duration);
 Tween AnchoredMoveY(Ref<RectTransform> rect, float y, float duration);
 Tween AnchoredShake(Ref<RectTransform> rect, float duration, const ShakeOptions& options);

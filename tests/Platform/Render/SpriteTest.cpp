@@ -61,7 +61,7 @@ TEST_F(CameraTest, TheMainCameraConvertsBetweenWorldAndViewport) {
         Spawn(R"({"position": [1, 2], "components": {"Camera": {"main": true, "orthographicSize": 4}}})");
     EXPECT_THAT(Camera::Main()->WorldToViewportPoint({3, -2, 0}), IsNearPoint(1, 0));
     object->SetAngle(90);
-    EXPECT_THAT(Camera::Main()->ViewportToWorldPoint({0.5f, 1}), IsNearPoint(-3, 2));
+    EXPECT_THAT(Camera::Main()->WorldToViewportPoint({-3, 2, 0}), IsNearPoint(0.5f, 1));
     object->SetActive(false);
     EXPECT_FALSE(Camera::Main());
 }

@@ -93,7 +93,7 @@ TEST_F(TweenTest, ASequenceLaysOutItsStepsAndLosesNoneInALongFrame) {
             .Append(ValueTo(4, 1))
             .AppendInterval(0.5f)
             .Append(ValueTo(2, 1).OnComplete(Note('b')))
-            .Join(Tweens::LocalMove(object, {6, 0, 0}, 1).SetDelay(0.5f))
+            .Join(Tweens::Move(object, {6, 0, 0}, 1).SetDelay(0.5f))
             .AppendCallback(Note('c'))
             .OnComplete(Note('d'));
     };
