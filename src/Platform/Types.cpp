@@ -10,11 +10,13 @@
 #include "Platform/Render/SkeletonRenderer.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/TextRenderer.h"
+#include "Platform/Render/TrailRenderer.h"
 #include "Platform/Scene/TypeRegistry.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Controls.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/LayoutGroup.h"
+#include "Platform/UI/RawImage.h"
 #include "Platform/UI/SkeletonGraphic.h"
 #include "Platform/UI/Text.h"
 

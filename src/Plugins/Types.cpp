@@ -2,8 +2,8 @@
 
 #include "Platform/Scene/TypeRegistry.h"
 #include "Plugins/YwSystem/YwAnimation.h"
+#include "Plugins/YwSystem/YwAutoComponents.h"
 #include "Plugins/YwSystem/YwSceneManager.h"
-#include "Plugins/YwSystem/YwUtilities.h"
 #include "Plugins/YwSystem/YwVelticAnimations.h"
 
 void RegisterPluginTypes(Platform::TypeRegistry& registry) {

@@ -1,7 +1,8 @@
-#include "Plugins/YwSystem/YwUtilities.h"
+#include "Plugins/YwSystem/YwAutoComponents.h"
 
 #include "Platform/Scene/World.h"
 #include "Plugins/Types.h"
+#include "Plugins/YwSystem/YwReflection.h"
 #include "Support/RuntimeTest.h"
 
 namespace {

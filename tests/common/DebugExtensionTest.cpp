@@ -1,7 +1,7 @@
 #include "common/Debug/DebugExtension.h"
 
 #include "Platform/Render/DebugDraw.h"
-#include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/TrailRenderer.h"
 #include "Support/RuntimeTest.h"
 
 using namespace Pellorin::Utilities::DebugExtensions::DebugExtension;

@@ -8,6 +8,7 @@
 #include "Platform/Render/SkeletonRenderer.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/TextRenderer.h"
+#include "Platform/Render/TrailRenderer.h"
 
 using namespace Platform;
 using DrawingTest = PixelTest;

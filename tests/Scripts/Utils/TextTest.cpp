@@ -1,5 +1,5 @@
 #include "KitTest.h"
-#include "Scripts/Utils/Extension/Values.h"
+#include "Scripts/Utils/Text/Conversions.h"
 #include "Scripts/Utils/Text/StringUtils.h"
 #include "Scripts/Utils/Time/Dates.h"
 

@@ -1,6 +1,5 @@
 #include "KitTest.h"
 #include "Scripts/Utils/DataHelper/DataHelper.h"
-#include "Scripts/Utils/Extension/Values.h"
 #include "Scripts/Utils/Time/Dates.h"
 #include "Scripts/Utils/Time/GameTime.h"
 #include "Scripts/Utils/Time/XqTimer.h"

@@ -6,7 +6,9 @@
 #include "Scripts/Utils/Device/Folders.h"
 #include "Scripts/Utils/Extension/Geometry.h"
 #include "Scripts/Utils/Extension/Lists.h"
-#include "Scripts/Utils/Extension/Values.h"
+#include "Scripts/Utils/Extension/Numbers.h"
+#include "Scripts/Utils/Extension/SceneObjects.h"
+#include "Scripts/Utils/Text/Parsing.h"
 
 using namespace Games::Scripts::Utils::Extension;
 using namespace GameExtension;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform/UI/Image.h"
+#include "Platform/UI/RawImage.h"
 #include "common/Prelude.h"
 
 namespace Qorbel::Lumvark::UI {

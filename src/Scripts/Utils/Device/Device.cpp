@@ -3,7 +3,6 @@
 #include <random>
 
 #include "Platform/Core/Application.h"
-#include "Scripts/Utils/Text/Parsing.h"
 #include "common/Prelude.h"
 #include "common/Settings/LocalStorageUtils.h"
 
@@ -45,18 +44,6 @@ std::string RandomString(int length) {
     std::string text;
     while (std::ssize(text) < length) text += PickFrom("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", engine);
     return text;
-}
-
-std::vector<int> ParseRoomName(std::string_view name) {
-    std::vector<int> numbers;
-    for (const std::string_view part : SplitAt(name, '_')) numbers.push_back(ParseInt(part));
-    return numbers;
-}
-
-int GetMaxIndexHasValue(std::span<const int> values, int target) {
-    int index = static_cast<int>(values.size()) - 1;
-    while (index >= 0 && values[index] < target) --index;
-    return index;
 }
 
 }  // namespace Games::Scripts::Utils::Extension::GameUtils

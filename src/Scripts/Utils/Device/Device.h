@@ -1,9 +1,7 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 /// What the app runs on, and identifiers.
 namespace Games::Scripts::Utils::Extension::GameUtils {
@@ -27,10 +25,5 @@ inline constexpr std::string_view AlphaCharCodes = "0123456789ABCDEF";
 std::string CreateID();
 /// Capital letters and digits.
 std::string RandomString(int length);
-
-/// The integers of "12_3_7". Throws `std::invalid_argument` for a part that is not one.
-std::vector<int> ParseRoomName(std::string_view name);
-/// The last index whose value is at least `target`, or -1.
-int GetMaxIndexHasValue(std::span<const int> values, int target);
 
 }  // namespace Games::Scripts::Utils::Extension::GameUtils

@@ -4,6 +4,7 @@
 #include "Platform/Tween/Tweens.h"
 #include "Scripts/Utils/Extension/SceneObjects.h"
 #include "Scripts/Utils/ObjectPools/XqPool.h"
+#include "common/UIAdaptation/RectTransformExtensions.h"
 
 namespace Games::Scripts::Utils::Extension::GameExtension {
 
@@ -16,8 +17,12 @@ void ChangeAnchorX(Ref<RectTransform> rect, float x) { rect->SetAnchoredPosition
 void ChangeAnchorY(Ref<RectTransform> rect, float y) { rect->SetAnchoredPosition({rect->AnchoredPosition().x, y}); }
 void ChangeSizeX(Ref<RectTransform> rect, float x) { rect->SetSizeDelta({x, rect->SizeDelta().y}); }
 void ChangeSizeY(Ref<RectTransform> rect, float y) { rect->SetSizeDelta({rect->SizeDelta().x, y}); }
-void SetLeft(Ref<RectTransform> rect, float left) { rect->SetOffsetMin({left, rect->OffsetMin().y}); }
-void SetRight(Ref<RectTransform> rect, float right) { rect->SetOffsetMax({-right, rect->OffsetMax().y}); }
+void SetLeft(Ref<RectTransform> rect, float left) {
+    Pellorin::Utilities::RectTransformExtensions::SetOffsetLeft(*rect, left);
+}
+void SetRight(Ref<RectTransform> rect, float right) {
+    Pellorin::Utilities::RectTransformExtensions::SetOffsetRight(*rect, right);
+}
 
 void SetScaleByViewSize(Ref<Image> image, std::shared_ptr<const Sprite> sprite, float viewSize) {
     if (!sprite) throw MissingObjectError("SetScaleByViewSize needs a sprite");

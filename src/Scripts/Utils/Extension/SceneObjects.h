@@ -40,5 +40,15 @@ inline void LookAtDirection(Ref<Transform> transform, Vec2 direction) { transfor
 /// A bone without a namesake is left empty.
 void UpdateMeshRenderer(SkinnedMesh& current, const SkinnedMesh& replacement);
 
+/// The object as a `T`, or none.
+template <class T, class From>
+Ref<T> Cast(const Ref<From>& object) {
+    return object.template As<T>();
+}
+template <class T, class From>
+std::shared_ptr<T> Cast(const std::shared_ptr<From>& object) {
+    return std::dynamic_pointer_cast<T>(object);
+}
+
 }  // namespace GameExtension
 }  // namespace Games::Scripts::Utils::Extension

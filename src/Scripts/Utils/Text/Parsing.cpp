@@ -23,4 +23,10 @@ int ParseInt(std::string_view text) {
     throw std::invalid_argument(fmt::format("\"{}\" is not an integer", text));
 }
 
+std::vector<int> Extension::GameUtils::ParseRoomName(std::string_view name) {
+    std::vector<int> numbers;
+    for (const std::string_view part : SplitAt(name, '_')) numbers.push_back(ParseInt(part));
+    return numbers;
+}
+
 }  // namespace Games::Scripts::Utils

@@ -54,3 +54,15 @@ DateTime TimeEndWeek() { return DateOf(Next(LocalNow(), std::chrono::Sunday)) + 
 int GetWeekOfYear(DateTime date) { return Culture::Current().WeekOfYear(date) - 1; }
 
 }  // namespace Games::Scripts::Utils::Extension::GameUtils
+
+namespace Games::Scripts::Utils::Extension::GameExtension {
+
+std::string ConvertSecondToTime(int64_t seconds, const std::string& format) {
+    return Culture::Current().FormatDate(DateTime(std::chrono::seconds(seconds)), format);
+}
+
+UtcTime ConvertSecondToDateTime(int64_t seconds) { return UtcTime(std::chrono::seconds(seconds)); }
+int64_t TotalSeconds(UtcTime moment) { return moment.time_since_epoch() / 1s; }
+int64_t TotalSeconds(DateTime date) { return TotalSeconds(ToUtc(date)); }
+
+}  // namespace Games::Scripts::Utils::Extension::GameExtension

@@ -35,3 +35,14 @@ DateTime TimeEndWeek();
 int GetWeekOfYear(DateTime date);
 
 }  // namespace Games::Scripts::Utils::Extension::GameUtils
+
+namespace Games::Scripts::Utils::Extension::GameExtension {
+
+/// Seconds count from 1970-01-01 00:00 UTC. The text shows UTC, in a pattern as `Culture::FormatDate` takes it.
+std::string ConvertSecondToTime(int64_t seconds, const std::string& format);
+UtcTime ConvertSecondToDateTime(int64_t seconds);
+int64_t TotalSeconds(UtcTime moment);
+/// The date is taken in the device's time zone.
+int64_t TotalSeconds(DateTime date);
+
+}  // namespace Games::Scripts::Utils::Extension::GameExtension

@@ -1,5 +1,5 @@
 #include "Platform/Render/Camera.h"
-#include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/TrailRenderer.h"
 #include "Scripts/Game/Effects/ExecuteStun.h"
 #include "Scripts/Game/Effects/Markers.h"
 #include "Scripts/Game/Roster/RosterTest.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Platform/Render/LineRenderer.h"
+#include "Platform/Render/TrailRenderer.h"
 #include "Scripts/Game/Projectiles/Projectile.h"
 
 namespace Qorbel::Lumvark::Gameplay {

@@ -1,15 +1,13 @@
-#include "Scripts/Utils/Extension/Values.h"
+#include "Scripts/Utils/Text/Conversions.h"
 
 #include <fmt/format.h>
 
-#include <numeric>
-
-#include "Platform/Culture/Culture.h"
 #include "Platform/Culture/Unicode.h"
 #include "Platform/Storage/Cipher.h"
 #include "Scripts/Utils/Text/StringUtils.h"
 
 namespace Games::Scripts::Utils::Extension::GameExtension {
+
 namespace {
 
 /// A run of capitals stays together, but for its last one when that begins a longer word.
@@ -22,36 +20,10 @@ bool StartsWord(std::u32string_view letters, size_t i) {
 
 }  // namespace
 
-int RandomDau() { return Random::Range(0, 2) == 0 ? 1 : -1; }
-
-float Clamp0360(float degrees) {
-    float angle = std::fmod(degrees, 360.f);
-    if (angle < 0) angle += 360;
-    return angle == 360 ? 0 : angle;  // a tiny negative angle rounds up to a full turn
-}
-
-int Nearest(std::span<const float> values, float target) {
-    const auto nearest = std::ranges::min_element(values, {}, [&](float value) { return std::abs(value - target); });
-    return static_cast<int>(nearest - values.begin());
-}
-
-int SumRange(std::span<const int> values, int count) {
-    if (count < 0 || count > std::ssize(values)) return 0;
-    return std::accumulate(values.begin(), values.begin() + count, 0);
-}
-
 Color HexToColor(std::string_view text) {
     if (text.starts_with('#')) text.remove_prefix(1);
     return ParseHexColor("#" + std::string(text)).value_or(Colors::White);
 }
-
-std::string ConvertSecondToTime(int64_t seconds, const std::string& format) {
-    return Culture::Current().FormatDate(DateTime(std::chrono::seconds(seconds)), format);
-}
-
-UtcTime ConvertSecondToDateTime(int64_t seconds) { return UtcTime(std::chrono::seconds(seconds)); }
-int64_t TotalSeconds(UtcTime moment) { return moment.time_since_epoch() / 1s; }
-int64_t TotalSeconds(DateTime date) { return TotalSeconds(ToUtc(date)); }
 
 std::string Base64Encode(std::string_view text) { return ToBase64(text); }
 std::string Base64Decode(std::string_view base64) { return FromBase64(base64); }
