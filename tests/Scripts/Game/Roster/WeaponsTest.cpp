@@ -1,10 +1,10 @@
 #include "Scripts/Game/Effects/Markers.h"
-#include "Scripts/Game/Projectiles/Carriages/Disk.h"
-#include "Scripts/Game/Projectiles/Carriages/ExplosionBullet.h"
-#include "Scripts/Game/Projectiles/Carriages/Flame.h"
-#include "Scripts/Game/Projectiles/Carriages/Log.h"
-#include "Scripts/Game/Projectiles/Carriages/TrapBullet.h"
-#include "Scripts/Game/Projectiles/Zombies/SplittingBossLaser.h"
+#include "Scripts/Game/Projectiles/Enemies/SplittingBossLaser.h"
+#include "Scripts/Game/Projectiles/Train/Disk.h"
+#include "Scripts/Game/Projectiles/Train/ExplosionBullet.h"
+#include "Scripts/Game/Projectiles/Train/Flame.h"
+#include "Scripts/Game/Projectiles/Train/Log.h"
+#include "Scripts/Game/Projectiles/Train/TrapBullet.h"
 #include "Scripts/Game/Roster/RosterTest.h"
 
 namespace Qorbel::Lumvark::Gameplay {

@@ -1,6 +1,6 @@
 #include "Scripts/Game/Weapons/Train/DiskGun.h"
 
-#include "Scripts/Game/Projectiles/Carriages/Disk.h"
+#include "Scripts/Game/Projectiles/Train/Disk.h"
 
 namespace Qorbel::Lumvark::Gameplay {
 

@@ -1,4 +1,4 @@
-#include "Scripts/Game/Projectiles/Carriages/MachineGunBullet.h"
+#include "Scripts/Game/Projectiles/Train/MachineGunBullet.h"
 
 #include "Scripts/Game/MovingStrategy/StraightMovingStrategy.h"
 #include "Scripts/Global/Utilities/Geometry.h"

@@ -1,4 +1,4 @@
-#include "Scripts/Game/Projectiles/Carriages/Flame.h"
+#include "Scripts/Game/Projectiles/Train/Flame.h"
 
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/DebugDraw.h"

@@ -1,6 +1,6 @@
-#include "Scripts/Game/Projectiles/Carriages/TrapBullet.h"
+#include "Scripts/Game/Projectiles/Train/TrapBullet.h"
 
-#include "Scripts/Game/Projectiles/Carriages/Disk.h"
+#include "Scripts/Game/Projectiles/Train/Disk.h"
 
 namespace Qorbel::Lumvark::Gameplay {
 

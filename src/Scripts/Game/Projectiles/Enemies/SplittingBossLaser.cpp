@@ -1,7 +1,7 @@
-#include "Scripts/Game/Projectiles/Zombies/SplittingBossLaser.h"
+#include "Scripts/Game/Projectiles/Enemies/SplittingBossLaser.h"
 
 #include "Platform/Render/DebugDraw.h"
-#include "Scripts/Game/Projectiles/Zombies/ImpactAngle.h"
+#include "Scripts/Game/Projectiles/Enemies/ImpactAngle.h"
 #include "Scripts/Global/Utilities/Geometry.h"
 #include "Scripts/Global/Utilities/Skeletons.h"
 

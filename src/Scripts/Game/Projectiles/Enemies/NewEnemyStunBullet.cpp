@@ -1,4 +1,4 @@
-#include "Scripts/Game/Projectiles/Zombies/NewEnemyStunBullet.h"
+#include "Scripts/Game/Projectiles/Enemies/NewEnemyStunBullet.h"
 
 #include "Platform/Render/Renderer.h"
 #include "common/Events/EventDispatcher.h"

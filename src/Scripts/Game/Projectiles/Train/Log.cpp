@@ -1,4 +1,4 @@
-#include "Scripts/Game/Projectiles/Carriages/Log.h"
+#include "Scripts/Game/Projectiles/Train/Log.h"
 
 #include "Scripts/Game/MovingStrategy/StraightMovingStrategy.h"
 #include "Scripts/Global/Utilities/Geometry.h"

@@ -1,6 +1,6 @@
-#include "Scripts/Game/Projectiles/Zombies/InstantBullets.h"
+#include "Scripts/Game/Projectiles/Enemies/InstantBullets.h"
 
-#include "Scripts/Game/Projectiles/Zombies/ImpactAngle.h"
+#include "Scripts/Game/Projectiles/Enemies/ImpactAngle.h"
 
 namespace Qorbel::Lumvark::Gameplay {
 

@@ -1,4 +1,4 @@
-#include "Scripts/Game/Projectiles/Carriages/Disk.h"
+#include "Scripts/Game/Projectiles/Train/Disk.h"
 
 #include "Scripts/Game/MovingStrategy/CircularMovingStrategy.h"
 #include "common/Events/EventDispatcher.h"

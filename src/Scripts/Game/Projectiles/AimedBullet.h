@@ -1,37 +1,34 @@
 #pragma once
 
-#include "Scripts/Game/Projectiles/ContactProbe.h"
+#include "Platform/Physics/Physics.h"
 #include "Scripts/Game/Projectiles/Projectile.h"
 
 namespace Qorbel::Lumvark::Gameplay {
 
-/// Flies straight at its target and hits whatever it touches on the way. It ends quietly when the target is gone.
-class HomingBullet : public Projectile {
+/// A round shot that faces its way to a target. It touches one collider at a time, and never the same one twice in a
+/// row.
+class AimedBullet : public Projectile {
 public:
     using Projectile::Initialize;
     void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Ref<Transform> aimedAt) override;
     void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Ref<Character> aimedAt) override;
     bool WasCollision() override;
     void Move() override;
-    Task<> DealEffect() override;
     void DealDamage() override;
     void Declare(Fields& fields) override;
-    void OnDrawGizmos() override;
 
 protected:
     /// The set-up that both target forms end in.
-    virtual void SetOut();
+    virtual void SetOut() = 0;
+
+    float collisionRadius = 0;
+    CastHit collisionTarget[1];
 
 private:
     void OnAtkZoneModified() override;
 
-    ContactProbe probe;
+    float baseCollisionRadius = 0.1f;
+    Ref<Collider> oldCollision;
 };
-
-/// A ranged enemy's shot.
-class DistanceZombieBullet : public HomingBullet {};
-
-/// A summoner's shot.
-class SummonerBullet : public HomingBullet {};
 
 }  // namespace Qorbel::Lumvark::Gameplay

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Game/Projectiles/Zombies/HomingBullets.h"
+#include "Scripts/Game/Projectiles/Enemies/HomingBullets.h"
 
 namespace Qorbel::Lumvark::Gameplay {
 
