@@ -1,6 +1,6 @@
 #include <SDL_image.h>
 
-#include "PixelTest.h"
+#include "Platform/Host/PixelTest.h"
 #include "Platform/Host/SdlHandles.h"
 #include "Platform/Render/DebugDraw.h"
 #include "Platform/Render/LineRenderer.h"

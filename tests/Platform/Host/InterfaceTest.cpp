@@ -1,4 +1,4 @@
-#include "PixelTest.h"
+#include "Platform/Host/PixelTest.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Controls.h"
 #include "Platform/UI/Image.h"

@@ -1,6 +1,6 @@
 #include <thread>
 
-#include "PixelTest.h"
+#include "Platform/Host/PixelTest.h"
 #include "Platform/Host/ShelfPacker.h"
 #include "Platform/Render/SpriteRenderer.h"
 

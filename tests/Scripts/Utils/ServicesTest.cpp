@@ -1,7 +1,7 @@
-#include "KitTest.h"
 #include "Scripts/Utils/Behaviours/ObjectFinder.h"
 #include "Scripts/Utils/DataHelper/BinaryStorageUtils.h"
 #include "Scripts/Utils/Events/EventManager.h"
+#include "Scripts/Utils/KitTest.h"
 #include "Scripts/Utils/Log/XqLogger.h"
 #include "Scripts/Utils/Notifications/Notifications.h"
 #include "Scripts/Utils/Routines/DelayedCalls.h"

@@ -1,7 +1,7 @@
 #include <set>
 
-#include "AudioFixture.h"
 #include "Platform/Assets/Content.h"
+#include "Scripts/Global/Audio/AudioFixture.h"
 #include "Scripts/Global/Save/GameData.h"
 
 namespace Qorbel::Lumvark::Global {

@@ -3,9 +3,9 @@
 #include <fstream>
 #include <thread>
 
-#include "AudioFixture.h"
 #include "Platform/Audio/Limiter.h"
 #include "Platform/Host/SoundDevice.h"
+#include "Scripts/Global/Audio/AudioFixture.h"
 
 namespace Qorbel::Lumvark::Global {
 namespace {

@@ -1,4 +1,4 @@
-#include "KitTest.h"
+#include "Scripts/Utils/KitTest.h"
 #include "Scripts/Utils/Text/Conversions.h"
 #include "Scripts/Utils/Text/StringUtils.h"
 #include "Scripts/Utils/Time/Dates.h"

@@ -1,6 +1,6 @@
-#include "KitTest.h"
 #include "Scripts/Utils/Extension/Interface.h"
 #include "Scripts/Utils/Extension/SceneObjects.h"
+#include "Scripts/Utils/KitTest.h"
 #include "Scripts/Utils/ObjectPools/XqPool.h"
 
 using namespace Games::Scripts::Utils;

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <thread>
 
-#include "KitTest.h"
 #include "Platform/Assets/ContentFolder.h"
 #include "Platform/Scene/World.h"
+#include "Scripts/Utils/KitTest.h"
 #include "Scripts/Utils/Web/HttpUtils.h"
 
 using Games::Scripts::Utils::Extension::HttpUtils;
@@ -18,7 +18,7 @@ class KitHttp : public KitTest {
 protected:
     void SetUp() override {
         setenv("no_proxy", "127.0.0.1", 1);
-        const std::string script = FindNearProgram("content") / "../tests/Scripts/Utils/loopback_server.py";
+        const std::string script = FindNearProgram("content") / "../tests/Scripts/Utils/Web/loopback_server.py";
         server.reset(popen(fmt::format("exec python3 '{}'", script).c_str(), "r"));
         ASSERT_EQ(std::fscanf(server.get(), "%d %d %d", &port, &tlsPort, &refusingPort), 3);
     }

@@ -1,4 +1,4 @@
-#include "KitTest.h"
+#include "Scripts/Utils/KitTest.h"
 #include "Scripts/Utils/Singleton/ScriptableObjectSingleton.h"
 #include "Scripts/Utils/Travunes/AtlasLoader.h"
 #include "Scripts/Utils/Travunes/TravuneManager.h"

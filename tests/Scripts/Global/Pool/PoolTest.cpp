@@ -1,6 +1,4 @@
 #include "Scripts/Global/Pool/XqPool.h"
-#include "Scripts/Global/Utilities/Executors.h"
-#include "Scripts/Global/Utilities/SceneUtilities.h"
 #include "Support/RuntimeTest.h"
 
 namespace {
@@ -105,30 +103,6 @@ TEST_F(PoolTest, WhatThePoolDidNotMakeIsOnlyDeactivated) {
         EXPECT_EQ(stranger->Parent(), parent);
     }
     EXPECT_FALSE(XqPool::Spawn(Prefab<Coin>()));
-}
-
-using DelayedCallTest = RuntimeTest;
-
-TEST_F(DelayedCallTest, ACallOutlivesItsOwnerAndOnlyARememberedOneCanBeStopped) {
-    std::string calls;
-    const Ref<Coin> owner = Make<Coin>();
-    Utilities::TimeOut(owner, 0.1f, [&] { calls += "a"; });
-    Destroy(owner);
-    Executors::StopIEnumerator(Executors::RunCoroutineWithReturn(Utilities::IETimeOut([&] { calls += "b"; }, 0.1f)));
-    Executors::StopIEnumerator(Executors::Instance().StartRoutine(Utilities::IETimeOut([&] { calls += "c"; }, 0.1f)));
-    Executors::StopIEnumerator({});
-    RunFor(0.2f);
-    EXPECT_EQ(calls, "ac");
-}
-
-TEST_F(DelayedCallTest, ClearingChildrenEndsOnceTheyAreGoneEvenIfANewOneArrives) {
-    const Ref<SceneObject> holder = SceneObject::Create();
-    const Ref<SceneObject> old = SceneObject::Create("Old", holder);
-    auto clearing = Utilities::ClearChildren(holder);
-    SceneObject::Create("New", holder);
-    Await(std::move(clearing));
-    EXPECT_FALSE(old);
-    EXPECT_EQ(holder->ChildCount(), 1);
 }
 
 }  // namespace

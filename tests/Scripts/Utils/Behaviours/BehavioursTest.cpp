@@ -1,6 +1,5 @@
 #include <thread>
 
-#include "KitTest.h"
 #include "Platform/Host/OffscreenHost.h"
 #include "Platform/Render/DebugDraw.h"
 #include "Platform/Storage/Files.h"
@@ -8,6 +7,7 @@
 #include "Scripts/Utils/Behaviours/ExecuteOnMainThread.h"
 #include "Scripts/Utils/Behaviours/FPS_Counter.h"
 #include "Scripts/Utils/Device/Screenshots.h"
+#include "Scripts/Utils/KitTest.h"
 #include "Scripts/Utils/ObjectPools/XqPool.h"
 
 using namespace Games::Scripts::Utils;

@@ -1,13 +1,13 @@
 #include <fstream>
 #include <set>
 
-#include "KitTest.h"
 #include "Scripts/Utils/Device/Device.h"
 #include "Scripts/Utils/Device/Folders.h"
 #include "Scripts/Utils/Extension/Geometry.h"
 #include "Scripts/Utils/Extension/Lists.h"
 #include "Scripts/Utils/Extension/Numbers.h"
 #include "Scripts/Utils/Extension/SceneObjects.h"
+#include "Scripts/Utils/KitTest.h"
 #include "Scripts/Utils/Text/Parsing.h"
 
 using namespace Games::Scripts::Utils::Extension;

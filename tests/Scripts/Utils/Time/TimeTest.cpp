@@ -1,5 +1,5 @@
-#include "KitTest.h"
 #include "Scripts/Utils/DataHelper/DataHelper.h"
+#include "Scripts/Utils/KitTest.h"
 #include "Scripts/Utils/Time/Dates.h"
 #include "Scripts/Utils/Time/GameTime.h"
 #include "Scripts/Utils/Time/XqTimer.h"
