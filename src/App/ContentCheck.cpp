@@ -80,7 +80,7 @@ std::optional<FatalError> CheckContent(const std::filesystem::path& folder) try 
     if (!is_directory(folder)) throw ContentError("There is no content folder at " + folder.string());
     const Runtime runtime({.contentFolders = {folder}});
     RegisterTypes();
-    ProductSettings::Current();
+    ProductSettings::Get();
     const auto held = ReadAssets();
     CheckSheets();
     CheckScenes();

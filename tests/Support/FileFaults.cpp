@@ -49,9 +49,8 @@ private:
 
 std::map<std::string, std::string> FilesIn(const std::filesystem::path& folder) {
     std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         if (entry.is_regular_file()) files[entry.path().lexically_relative(folder)] = FileSystem().Read(entry.path());
-    }
     return files;
 }
 

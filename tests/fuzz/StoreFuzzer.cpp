@@ -24,7 +24,7 @@ void DrawAndUpgrade() {
     catalogue.GetTalentCardStats(CardTarget::ALL_WAGON);
 
     const auto key = TalentsCardModel::TALENT_CARD_KEY;
-    Expect(KeyValueStore("prefs.json").GetString(key) == KeyValueStore::Current().GetString(key), "the cards are kept");
+    Expect(KeyValueStore("prefs.json").GetString(key) == KeyValueStore::Get().GetString(key), "the cards are kept");
 }
 
 }  // namespace

@@ -64,11 +64,9 @@ private:
         if (now == before) return;
         // Someone who looks away lets whatever runs on behind a popup come to its end there.
         if (before.playing && !now.playing && Chance(0.1f)) Linger(session.Dice().Range(1.f, 5.f));
-        if (now.inLevel && !before.inLevel && Chance(0.5f)) {
+        if (now.inLevel && !before.inLevel && Chance(0.5f))
             nextAct = calmUntil = session.Now() + session.Dice().Range(5.f, 400.f);
-        } else if (now.ending || !now.inLevel) {
-            calmUntil = 0;
-        }
+        else if (now.ending || !now.inLevel) calmUntil = 0;
         if (!IsCalm() || Chance(0.15f)) nextAct = std::min(nextAct, session.Now() + Shortly(0.6f));
     }
 

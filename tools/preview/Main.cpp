@@ -13,7 +13,7 @@ using namespace Platform;
 
 namespace {
 
-constexpr float FrameTime = 1.0f / 60;
+constexpr float FrameTime = 1.f / 60;
 
 struct Arguments {
     std::filesystem::path file;
@@ -50,7 +50,7 @@ void PlaceAll(const Arguments& arguments, float aspect) {
         if (source->Address().ends_with(".scene")) {
             source->InstantiateChildrenAsRoots();
         } else {
-            const Vec2 cell = Vec2(i % columns, -(i / columns)) - Vec2(columns - 1, 1 - rows) / 2.0f;
+            const Vec2 cell = Vec2(i % columns, -(i / columns)) - Vec2(columns - 1, 1 - rows) / 2.f;
             source->Instantiate({.position = Vec3(cell * arguments.spacing, 0)});
         }
     }

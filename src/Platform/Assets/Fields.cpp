@@ -14,7 +14,7 @@ const Fields::Field* Fields::Find(std::string_view name) const {
 Setter Fields::Compile(const void* sample, const JsonNode& node, const ObjectLookup& lookup,
                        std::string_view reserved) const {
     // Every object of a class has its fields at the same distances from its start as the sample has.
-    std::vector<std::pair<std::ptrdiff_t, Setter>> setters;
+    std::vector<std::pair<ptrdiff_t, Setter>> setters;
     for (const auto& [name, value] : node.Members()) {
         if (!reserved.empty() && name == reserved) continue;
         const Field* field = Find(name);

@@ -23,17 +23,17 @@ uint64_t LittleEndian(std::string_view bytes) {
 
 /// Takes one whole page off the front of `bytes`.
 std::optional<Page> TakePage(std::string_view& bytes) {
-    constexpr size_t FlagsAt = 5, SamplesAt = 6, SegmentCountAt = 26, HeaderSize = 27;
-    constexpr int EndOfStream = 4;
-    if (bytes.size() < HeaderSize || !bytes.starts_with("OggS")) return std::nullopt;
+    constexpr size_t flagsAt = 5, samplesAt = 6, segmentCountAt = 26, headerSize = 27;
+    constexpr int endOfStream = 4;
+    if (bytes.size() < headerSize || !bytes.starts_with("OggS")) return std::nullopt;
 
-    const size_t segments = static_cast<uint8_t>(bytes[SegmentCountAt]);
-    const size_t bodyAt = HeaderSize + segments;
+    const size_t segments = static_cast<uint8_t>(bytes[segmentCountAt]);
+    const size_t bodyAt = headerSize + segments;
     size_t bodySize = 0;
-    for (const char segmentSize : bytes.substr(HeaderSize, segments)) bodySize += static_cast<uint8_t>(segmentSize);
+    for (const char segmentSize : bytes.substr(headerSize, segments)) bodySize += static_cast<uint8_t>(segmentSize);
     if (bytes.size() < bodyAt + bodySize) return std::nullopt;
 
-    const Page page{LittleEndian(bytes.substr(SamplesAt, 8)), (bytes[FlagsAt] & EndOfStream) != 0,
+    const Page page{LittleEndian(bytes.substr(samplesAt, 8)), (bytes[flagsAt] & endOfStream) != 0,
                     bytes.substr(bodyAt, bodySize)};
     bytes.remove_prefix(bodyAt + bodySize);
     return page;
@@ -41,8 +41,8 @@ std::optional<Page> TakePage(std::string_view& bytes) {
 
 /// 0 unless the packet is the one that opens a Vorbis stream.
 uint64_t SampleRate(std::string_view packet) {
-    constexpr size_t RateAt = 12;
-    return packet.size() > RateAt && packet.starts_with("\1vorbis") ? LittleEndian(packet.substr(RateAt, 4)) : 0;
+    constexpr size_t rateAt = 12;
+    return packet.size() > rateAt && packet.starts_with("\1vorbis") ? LittleEndian(packet.substr(rateAt, 4)) : 0;
 }
 
 }  // namespace

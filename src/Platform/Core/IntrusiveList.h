@@ -41,7 +41,7 @@ public:
     class Iterator {
     public:
         using value_type = T;
-        using difference_type = std::ptrdiff_t;
+        using difference_type = ptrdiff_t;
 
         Iterator() = default;
         explicit Iterator(Node* node) : node(node) {}

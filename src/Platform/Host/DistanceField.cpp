@@ -41,7 +41,7 @@ void FindEdge(const Bitmap& shape, NearestEdge& edge) {
             for (const int side : {-1, 0, 1}) {
                 inwards += Vec2(cover(x + 1, y + side) - cover(x - 1, y + side),
                                 cover(x + side, y + 1) - cover(x + side, y - 1)) *
-                           (side == 0 ? 1.414f : 1.0f);
+                           (side == 0 ? 1.414f : 1.f);
             }
             edge.Offer(x, y, Vec2(x, y) + inwards * (0.5f - own) / std::max(glm::length(inwards), 1e-6f));
         }
@@ -68,8 +68,8 @@ void MakeDistanceField(Bitmap& bitmap, float spread) {
     Sweep(bitmap, edge, -1);
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            const float depth = std::sqrt(edge.SquaredDistance(x, y)) * (bitmap.At(x, y).a >= 128 ? 1.0f : -1.0f);
-            const auto value = static_cast<uint8_t>(std::clamp(128 + 127.5f * depth / spread, 0.0f, 255.0f));
+            const float depth = std::sqrt(edge.SquaredDistance(x, y)) * (bitmap.At(x, y).a >= 128 ? 1.f : -1.f);
+            const auto value = static_cast<uint8_t>(std::clamp(128 + 127.5f * depth / spread, 0.f, 255.f));
             bitmap.At(x, y) = {value, value, value, value};
         }
     }

@@ -12,21 +12,21 @@ float DensityOf(Vec2 size) { return std::min(size.x / LayoutSize.x, size.y / Lay
 
 }  // namespace
 
-GlRenderer::GlRenderer() { pictures.BeginFrame(DensityOf(ScreenSize()), MissingPictures::STAND_IN); }
+GlRenderer::GlRenderer() { pictures.BeginFrame(DensityOf(ScreenSize()), MissingPictures::StandIn); }
 
 Bitmap GlRenderer::CaptureScreen(int magnification) {
     return painter.PaintToBitmap(
-        Build(nullptr, ScreenSize() * static_cast<float>(magnification), MissingPictures::WAIT));
+        Build(nullptr, ScreenSize() * static_cast<float>(magnification), MissingPictures::Wait));
 }
 
 Bitmap GlRenderer::RenderCamera(const Camera& camera, Vec2Int size) {
-    return painter.PaintToBitmap(Build(&camera, size, MissingPictures::WAIT));
+    return painter.PaintToBitmap(Build(&camera, size, MissingPictures::Wait));
 }
 
 const Mesh& GlRenderer::BuildLiveFrame() {
     // The common letters are made one a frame from the start, so that a popup full of new ones does not stall.
     if (nextLetter <= '~') typeface.Glyph(nextLetter++);
-    return Build(nullptr, ScreenSize(), MissingPictures::STAND_IN);
+    return Build(nullptr, ScreenSize(), MissingPictures::StandIn);
 }
 
 const Mesh& GlRenderer::Build(const Camera* camera, Vec2 size, MissingPictures missing) {

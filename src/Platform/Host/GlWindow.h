@@ -10,7 +10,7 @@ namespace Platform {
 /// SDL's video system, for as long as it lives.
 class VideoSystem {
 public:
-    enum class Kind { DISPLAY, OFF_SCREEN };
+    enum class Kind { Display, OffScreen };
 
     /// Throws when there is no such display.
     explicit VideoSystem(Kind kind);

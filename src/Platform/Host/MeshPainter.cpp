@@ -132,9 +132,8 @@ void MeshPainter::ReserveIndices(size_t quads) {
     if (quads <= indexedQuads) return;
     indexedQuads = std::bit_ceil(quads);
     std::vector<GLuint> indices;
-    for (GLuint first = 0; first < indexedQuads * 4; first += 4) {
+    for (GLuint first = 0; first < indexedQuads * 4; first += 4)
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * GLsizeiptr{sizeof(GLuint)}, indices.data(),
                  GL_STATIC_DRAW);
 }
@@ -163,15 +162,13 @@ void MeshPainter::Paint(const Mesh& mesh, Vec2Int corner) {
 Bitmap MeshPainter::PaintToBitmap(const Mesh& mesh) {
     const Vec2Int size(mesh.targetSize);
     const RenderTexture target(size.x, size.y);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error(fmt::format("Cannot draw into a texture of {}x{}", size.x, size.y));
-    }
     Paint(mesh, {0, 0});
     Bitmap bitmap(size.x, size.y);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    for (int y = 0; y < size.y / 2; ++y) {
+    for (int y = 0; y < size.y / 2; ++y)
         std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size.x, &bitmap.At(0, size.y - 1 - y));
-    }
     return bitmap;
 }
 

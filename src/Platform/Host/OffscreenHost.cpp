@@ -8,7 +8,7 @@
 namespace Platform {
 
 struct OffscreenHost::Context {
-    VideoSystem video{VideoSystem::Kind::OFF_SCREEN};
+    VideoSystem video{VideoSystem::Kind::OffScreen};
     GlWindow window{"", {16, 16}, SDL_WINDOW_HIDDEN};
     GlRenderer renderer;
 };
@@ -38,9 +38,8 @@ void OffscreenHost::Prepare(const Sprite& sprite) {
 
 void OffscreenHost::SavePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     const std::string bytes = EncodePng(bitmap);
-    if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) {
+    if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush))
         throw std::runtime_error("Cannot write " + file.string());
-    }
 }
 
 const FrameStats& OffscreenHost::BuildLiveFrame() {

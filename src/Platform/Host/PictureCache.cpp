@@ -21,7 +21,7 @@ float ScaleForArea(const Sprite& sprite, float area) { return std::sqrt(area / (
 }  // namespace
 
 PictureCache::Variant::Variant(const Sprite& sprite, float scale, bool repeating)
-    : canvas(glm::max(sprite.Size() * scale + 0.5f, 1.0f)),
+    : canvas(glm::max(sprite.Size() * scale + 0.5f, 1.f)),
       repeating(repeating),
       family(repeating ? ~sprite.Key() : sprite.Key()),
       key(family ^ (static_cast<uint64_t>(canvas.x) << 16 | canvas.y) * 0x9e3779b97f4a7c15) {}
@@ -47,7 +47,7 @@ TextureRegion PictureCache::Get(const Sprite& sprite, float scale, bool repeatin
     const auto makeNow = [&](const Variant& variant) {
         return Keep(variant, Rasterize(sprite, variant.canvas, !repeating));
     };
-    if (missing == MissingPictures::WAIT) return makeNow(wanted);
+    if (missing == MissingPictures::Wait) return makeNow(wanted);
     const TextureRegion* standIn = FindStandIn(wanted.family);
     const float quick = ScaleForArea(sprite, QuickArea);
     if (!standIn && step <= quick) return makeNow(wanted);
@@ -66,9 +66,8 @@ const TextureRegion* PictureCache::FindStandIn(uint64_t family) {
 }
 
 TextureRegion PictureCache::Keep(const Variant& variant, const Raster& raster) {
-    if (!FindStandIn(variant.family) || variant.canvas.x > finestOfFamily.at(variant.family).canvas.x) {
+    if (!FindStandIn(variant.family) || variant.canvas.x > finestOfFamily.at(variant.family).canvas.x)
         finestOfFamily.insert_or_assign(variant.family, variant);
-    }
     return store.Add(variant.key, raster, variant.repeating);
 }
 

@@ -14,9 +14,9 @@ namespace Platform {
 /// What a frame does about a picture that is not yet rasterised at the size it needs.
 enum class MissingPictures {
     /// Rasterises it at once: for captures, which must be exact.
-    WAIT,
+    Wait,
     /// Shows it at another size, or a quick coarse one, while another thread rasterises it: for live frames.
-    STAND_IN,
+    StandIn,
 };
 
 /// Rasterises sprites for the size they are shown at, in steps of the square root of two.
@@ -64,7 +64,7 @@ private:
 
     TextureStore& store;
     float density = 1;
-    MissingPictures missing = MissingPictures::WAIT;
+    MissingPictures missing = MissingPictures::Wait;
     std::unordered_map<uint64_t, Variant> finestOfFamily;
     std::vector<Job> jobs;
 };

@@ -19,7 +19,7 @@ Pixel Premultiplied(Pixel pixel) {
 
 /// The pixels that show, with a clear rim that keeps the edges smooth when the picture is turned or scaled.
 SDL_Rect Showing(const SDL_Surface& surface, Vec2Int canvas) {
-    constexpr int Rim = 2;
+    constexpr int rim = 2;
     Vec2Int low = canvas, high(-1);
     for (int y = 0; y < canvas.y; ++y) {
         const Pixel* row = Row(surface, y);
@@ -31,8 +31,8 @@ SDL_Rect Showing(const SDL_Surface& surface, Vec2Int canvas) {
         high = glm::max(high, {last, y});
     }
     if (high.x < 0) return {};
-    low = glm::max(low - Rim, 0);
-    high = glm::min(high + 1 + Rim, canvas);
+    low = glm::max(low - rim, 0);
+    high = glm::min(high + 1 + rim, canvas);
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 

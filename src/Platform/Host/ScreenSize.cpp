@@ -21,8 +21,8 @@ std::optional<Vec2Int> ParseScreenSize(std::string_view text) {
 }
 
 Rect FitInside(Vec2 shape, Vec2 room) {
-    const Vec2 size = glm::max(glm::round(shape * std::min(room.x / shape.x, room.y / shape.y)), 1.0f);
-    return {glm::floor((room - size) / 2.0f), size};
+    const Vec2 size = glm::max(glm::round(shape * std::min(room.x / shape.x, room.y / shape.y)), 1.f);
+    return {glm::floor((room - size) / 2.f), size};
 }
 
 }  // namespace Platform

@@ -36,9 +36,8 @@ Bitmap Padded(const Bitmap& bitmap) {
     Bitmap padded(bitmap.width + 2 * Padding, bitmap.height + 2 * Padding);
     for (int y = 0; y < padded.height; ++y) {
         const int row = std::clamp(y - Padding, 0, bitmap.height - 1);
-        for (int x = 0; x < padded.width; ++x) {
+        for (int x = 0; x < padded.width; ++x)
             padded.At(x, y) = bitmap.At(std::clamp(x - Padding, 0, bitmap.width - 1), row);
-        }
     }
     return padded;
 }
@@ -56,13 +55,12 @@ TextureRegion RegionOf(const Raster& raster, TextureId texture, Vec2 textureSize
 
 TextureStore::TextureStore() : atlas(NewTexture(AtlasSize, GL_CLAMP_TO_EDGE)), packer(AtlasSize) {
     const Vec2 corner(*PutInAtlas(Bitmap(2, 2, {255, 255, 255, 255})));
-    white = {atlas, {{0, 0}, {1, 1}}, (corner + 2.0f) / Vec2(AtlasSize), {0, 0}};
+    white = {atlas, {{0, 0}, {1, 1}}, (corner + 2.f) / Vec2(AtlasSize), {0, 0}};
 }
 
 TextureStore::~TextureStore() {
-    for (const auto& [key, entry] : entries) {
-        if (entry.home == Home::OWN_TEXTURE) glDeleteTextures(1, &entry.region.texture);
-    }
+    for (const auto& [key, entry] : entries)
+        if (entry.home == Home::OwnTexture) glDeleteTextures(1, &entry.region.texture);
     glDeleteTextures(1, &atlas);
 }
 
@@ -82,11 +80,11 @@ TextureRegion TextureStore::Add(uint64_t key, const Raster& raster, bool repeati
         const bool isSmall =
             std::max(entry.size.x, entry.size.y) <= LongestAtlasSide && entry.size.x * entry.size.y <= LargestAtlasArea;
         if (const auto corner = isSmall && !repeating ? PutInAtlas(raster.bitmap) : std::nullopt) {
-            entry.home = Home::ATLAS;
+            entry.home = Home::Atlas;
             entry.corner = *corner;
             entry.region = RegionOf(raster, atlas, AtlasSize, *corner + Padding);
         } else {
-            entry.home = Home::OWN_TEXTURE;
+            entry.home = Home::OwnTexture;
             entry.region = RegionOf(raster, PutInOwnTexture(raster.bitmap, repeating), entry.size, {0, 0});
         }
     }
@@ -100,14 +98,14 @@ std::optional<Vec2Int> TextureStore::PutInAtlas(const Bitmap& bitmap) {
             Upload(atlas, *corner, padded);
             return corner;
         }
-    } while (EvictOldest(Home::ATLAS));
+    } while (EvictOldest(Home::Atlas));
     return std::nullopt;
 }
 
 TextureId TextureStore::PutInOwnTexture(const Bitmap& bitmap, bool repeating) {
     const Vec2Int size(bitmap.width, bitmap.height);
     ownTextureBytes += BytesOf(size);
-    while (ownTextureBytes > OwnTextureBudget && EvictOldest(Home::OWN_TEXTURE)) continue;
+    while (ownTextureBytes > OwnTextureBudget && EvictOldest(Home::OwnTexture)) continue;
     const TextureId texture = NewTexture(size, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     Upload(texture, {0, 0}, bitmap);
     return texture;
@@ -125,7 +123,7 @@ bool TextureStore::EvictOldest(Home home) {
     if (oldest == entries.end()) return false;
 
     const Entry& entry = oldest->second;
-    if (home == Home::ATLAS) {
+    if (home == Home::Atlas) {
         packer.Return(entry.corner, entry.size + 2 * Padding);
     } else {
         glDeleteTextures(1, &entry.region.texture);

@@ -27,11 +27,11 @@ public:
     size_t Bytes() const;
 
 private:
-    enum class Home { NOWHERE, ATLAS, OWN_TEXTURE };
+    enum class Home { Nowhere, Atlas, OwnTexture };
 
     struct Entry {
         TextureRegion region;
-        Home home = Home::NOWHERE;
+        Home home = Home::Nowhere;
         Vec2Int corner{}, size{};
         uint64_t lastUse = 0;
     };

@@ -93,9 +93,8 @@ Raster Typeface::DrawField(char32_t letter) {
 
     const Vec2Int size = high - low + 1 + 2 * Margin;
     Bitmap field(size.x, size.y);
-    for (int y = low.y; y <= high.y; ++y) {
+    for (int y = low.y; y <= high.y; ++y)
         for (int x = low.x; x <= high.x; ++x) field.At(x - low.x + Margin, y - low.y + Margin).a = AlphaAt(*line, x, y);
-    }
     MakeDistanceField(field, Margin);
 
     // The surface grows to the left of the pen, and above the line, for a letter that reaches there.

@@ -34,7 +34,7 @@ private:
     void Sleep();
 
     Runtime& runtime;
-    VideoSystem video{VideoSystem::Kind::DISPLAY};
+    VideoSystem video{VideoSystem::Kind::Display};
     Vec2Int shape;
     GlWindow window;
     std::optional<GlRenderer> renderer;

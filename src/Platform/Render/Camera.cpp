@@ -10,9 +10,8 @@ Vec2 ScreenSize() { return Runtime::Current().display.size; }
 }  // namespace
 
 Ref<Camera> Camera::Main() {
-    for (Camera& camera : Graphics::Get().cameras) {
+    for (Camera& camera : Graphics::Get().cameras)
         if (camera.main) return camera;
-    }
     return nullptr;
 }
 
@@ -34,7 +33,7 @@ float Camera::Aspect() const { return ScreenSize().x / ScreenSize().y; }
 Affine Camera::WorldToPixels(Vec2 targetSize) const {
     const Vec2 right = Vec2(GetTransform().Right()) * (targetSize.y / 2 / orthographicSize);
     Affine view{{right.x, -right.y}, {right.y, right.x}};
-    view.origin = targetSize / 2.0f - view.Direction(Position());
+    view.origin = targetSize / 2.f - view.Direction(Position());
     return view;
 }
 

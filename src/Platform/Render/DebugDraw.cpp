@@ -24,9 +24,8 @@ void DebugDraw::Line(Vec3 from, Vec3 to, Color color, float duration) {
 }
 
 void DebugDraw::Circle(Vec3 center, float radius, Color color, float duration) {
-    for (float angle = 0; angle < 360; angle += CircleStep) {
+    for (float angle = 0; angle < 360; angle += CircleStep)
         Line(PointOnCircle(center, radius, angle), PointOnCircle(center, radius, angle + CircleStep), color, duration);
-    }
 }
 
 void DebugDraw::Label(std::string text, const Rect& box, float fontSize, Color color) {
@@ -38,9 +37,8 @@ void DebugDraw::DrawLines(DrawList& list) {
     const size_t timed = segments.size();
     for (const Ref<Component>& component : FindAll<Component>()) Guarded([&] { component->OnDrawGizmos(); });
     const float width = LinePixels * list.PixelSize();
-    for (const Segment& segment : segments) {
+    for (const Segment& segment : segments)
         list.AddRibbon({{{segment.from, width}, {segment.to, width}}}, false, {segment.color});
-    }
     segments.resize(timed);
 }
 

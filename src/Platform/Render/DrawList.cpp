@@ -15,7 +15,7 @@ constexpr float OutlineDrop = 0.5f;
 constexpr float Bleach = 0.9f;
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
-uint16_t ToWord(float value) { return static_cast<uint16_t>(std::clamp(value * 65535, 1.0f, 65535.0f)); }
+uint16_t ToWord(float value) { return static_cast<uint16_t>(std::clamp(value * 65535, 1.f, 65535.f)); }
 std::array<uint8_t, 4> ToBytes(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -88,9 +88,8 @@ void DrawList::SetView(const Affine& spaceToPixels) {
 }
 
 std::span<Vertex, 4> DrawList::NewQuad(TextureId texture, const Vertex& look) {
-    if (mesh.batches.empty() || mesh.batches.back().texture != texture) {
+    if (mesh.batches.empty() || mesh.batches.back().texture != texture)
         mesh.batches.push_back({texture, static_cast<uint32_t>(mesh.vertices.size() / 4), 0});
-    }
     ++mesh.batches.back().quads;
     for (int corner = 0; corner < 4; ++corner) mesh.vertices.push_back(look);
     return std::span(mesh.vertices).last<4>();
@@ -174,12 +173,12 @@ void DrawList::AddRibbon(std::span<const RibbonPoint> points, bool closed, const
         const size_t after = closed ? (i + 1) % count : std::min(i + 1, count - 1);
         const Vec2 along = view.Direction(points[after].position - points[before].position);
         const Vec2 across = Vec2(-along.y, along.x) / std::max(glm::length(along), 1e-6f);
-        const float width = points[i].width / pixelSize, inner = std::max(width - 1, 0.0f) / 2;
+        const float width = points[i].width / pixelSize, inner = std::max(width - 1, 0.f) / 2;
         const std::array offsets{-inner - 1, -inner, inner, inner + 1};
         const Color color = points[i].color * paint.color;
         std::array<Vertex, 4> cut{look, look, look, look};
         for (size_t j = 0; j < 4; ++j) {
-            const float alpha = j == 0 || j == 3 ? 0 : color.a * std::min(width, 1.0f);
+            const float alpha = j == 0 || j == 3 ? 0 : color.a * std::min(width, 1.f);
             cut[j].position = view.Point(points[i].position) + across * offsets[j];
             cut[j].color = ToBytes(color.WithAlpha(alpha));
         }
@@ -188,9 +187,8 @@ void DrawList::AddRibbon(std::span<const RibbonPoint> points, bool closed, const
     std::array from = cutAt(0);
     for (size_t i = 1; i < count + (closed ? 1 : 0); ++i) {
         const std::array to = cutAt(i % count);
-        for (size_t j = 0; j < 3; ++j) {
+        for (size_t j = 0; j < 3; ++j)
             std::ranges::copy(std::array{from[j], to[j], to[j + 1], from[j + 1]}, NewQuad(white.texture, look).begin());
-        }
         from = to;
     }
 }

@@ -43,7 +43,7 @@ struct RibbonPoint {
 /// The smallest upright rectangle around a rectangle that is moved by `pose`.
 inline Rect BoundsOf(const Affine& pose, const Rect& local) {
     const Vec2 size = glm::abs(pose.x * local.size.x) + glm::abs(pose.y * local.size.y);
-    return {pose.Point(local.Center()) - size / 2.0f, size};
+    return {pose.Point(local.Center()) - size / 2.f, size};
 }
 
 /// Collects one frame's shapes, back to front, into a batched mesh. Shapes are given in local coordinates (y up) with

@@ -77,12 +77,12 @@ std::optional<Particle> ParticleStyle::At(RandomStream random, float age, const 
     if (alignToVelocity) facing = launch * flight.speedLeft + pull * flight.distance;
     if (facing == Vec2(0)) facing = emitter.Direction(heading);
     const float angle = AngleOf(facing) + rotation.Draw(random);
-    const float width = size.Draw(random) * OverLife(sizeOverLife, life, 1.0f) * scale;
+    const float width = size.Draw(random) * OverLife(sizeOverLife, life, 1.f) * scale;
     const Vec2 right = DirectionOf(angle + spin.Draw(random) * age) * width;
 
     Color color = OverLife(colorOverLife, life, Colors::White);
     if (!colors.empty()) color = color * random.Pick(colors);
-    color.a *= OverLife(alphaOverLife, life, 1.0f);
+    color.a *= OverLife(alphaOverLife, life, 1.f);
     return Particle{{right, {-right.y, right.x}, birthplace + launch * flight.distance + pull * flight.fall}, color};
 }
 

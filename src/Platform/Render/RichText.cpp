@@ -21,9 +21,8 @@ constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {
 
 std::optional<Color> ReadColor(std::string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-    for (const auto& [name, hex] : NamedColors) {
+    for (const auto& [name, hex] : NamedColors)
         if (name == value) return ParseHexColor(hex);
-    }
     return ParseHexColor(value);
 }
 

@@ -12,9 +12,8 @@ std::shared_ptr<SkeletonPicture> SkeletonPicture::Load(const std::string& addres
     auto picture = std::make_shared<SkeletonPicture>();
     picture->skeleton = Assets::LoadNow<SkeletonData>(address.substr(0, address.rfind('#')));
     picture->whole = Assets::LoadNow<Sprite>(picture->skeleton->picture);
-    for (const std::string& group : picture->whole->Groups()) {
+    for (const std::string& group : picture->whole->Groups())
         picture->pieces.push_back({picture->whole->Group(group), picture->skeleton->FindBone(group)});
-    }
     if (picture->pieces.empty()) picture->pieces.push_back({picture->whole, -1});
     return picture;
 }
@@ -22,8 +21,8 @@ std::shared_ptr<SkeletonPicture> SkeletonPicture::Load(const std::string& addres
 void SkeletonPicture::Draw(DrawList& list, const SkeletonAnimation& animation, const Affine& pose,
                            const Paint& paint) const {
     // Bones move SVG px, which count downwards from the top left corner.
-    constexpr float Unit = 1 / Sprite::PixelsPerUnit;
-    const Affine fromSvg = pose * Affine{{Unit, 0}, {0, -Unit}, Vec2(-Unit, Unit) * whole->Pivot()};
+    constexpr float unit = 1 / Sprite::PixelsPerUnit;
+    const Affine fromSvg = pose * Affine{{unit, 0}, {0, -unit}, Vec2(-unit, unit) * whole->Pivot()};
     const Vec2 size = whole->Size();
     const Rect canvas{{0, size.y}, {size.x, -size.y}};
 

@@ -69,9 +69,8 @@ SvgDocument::SvgDocument(std::string source) : text(std::move(source)) {
     for (size_t at = root->end; !open.empty();) {
         const std::optional<Tag> tag = NextTag(text, at);
         if (!tag) throw std::runtime_error(fmt::format("<{}> is never closed", open.back().name));
-        if (std::ranges::count(Undrawable, tag->name)) {
+        if (std::ranges::count(Undrawable, tag->name))
             throw std::runtime_error(fmt::format("<{}> cannot be drawn", tag->name));
-        }
         at = tag->end;
         if (tag->opens) open.push_back(*tag);
         if (!tag->closes) continue;
@@ -108,7 +107,7 @@ void SvgDocument::ReadRoot(std::string_view attributes) {
         }
     });
     if (size.x <= 0 || size.y <= 0) throw std::runtime_error("<svg> needs a width and a height");
-    pivot = givenPivot.value_or(size / 2.0f);
+    pivot = givenPivot.value_or(size / 2.f);
 }
 
 bool SvgDocument::HasGroup(std::string_view id) const { return std::ranges::find(groupIds, id) != groupIds.end(); }
@@ -120,9 +119,8 @@ std::string SvgDocument::Extract(std::string_view group, int width, int height) 
         svg += View(body);
     } else {
         for (const Span gradient : gradients) svg += View(gradient);
-        for (size_t i = 0; i < groups.size(); ++i) {
+        for (size_t i = 0; i < groups.size(); ++i)
             if (groupIds[i] == group) svg += View(groups[i]);
-        }
     }
     return svg + "</svg>";
 }

@@ -32,9 +32,8 @@ void TextLayout::Measure(Font& font) {
     for (size_t i = 0; i < letters.size(); ++i) {
         const Letter& letter = letters[i];
         float advance = letter.code == '\n' ? 0 : font.Advance(letter.code) + (letter.bold ? 2 * BoldGrowth : 0);
-        if (i + 1 < letters.size() && letter.code > ' ' && letters[i + 1].code > ' ') {
+        if (i + 1 < letters.size() && letter.code > ' ' && letters[i + 1].code > ' ')
             advance += font.Kerning(letter.code, letters[i + 1].code);
-        }
         offsets.push_back(offsets.back() + advance);
     }
 }

@@ -12,12 +12,12 @@ void TextRenderer::Declare(Fields& fields) {
 }
 
 Rect TextRenderer::Bounds() const {
-    const Vec2 reach = size / 2.0f + style.fontSize * static_cast<float>(text.size());
-    return BoundsOf(GetTransform().LocalToWorld(), {-reach, reach * 2.0f});
+    const Vec2 reach = size / 2.f + style.fontSize * static_cast<float>(text.size());
+    return BoundsOf(GetTransform().LocalToWorld(), {-reach, reach * 2.f});
 }
 
 void TextRenderer::Draw(DrawList& list) {
-    list.AddText(text, style, GetTransform().LocalToWorld(), {-size / 2.0f, size}, GetPaint());
+    list.AddText(text, style, GetTransform().LocalToWorld(), {-size / 2.f, size}, GetPaint());
 }
 
 }  // namespace Platform

@@ -23,7 +23,7 @@ struct TextStyle {
     float lineSpacing = 1.15f;
     /// How far the outline reaches beyond the letters, in ems, up to 0.15; 0 for none.
     float outlineWidth = 0.1f;
-    Color outlineColor{0x23 / 255.0f, 0x1a / 255.0f, 0x2e / 255.0f, 1};
+    Color outlineColor{0x23 / 255.f, 0x1a / 255.f, 0x2e / 255.f, 1};
 
     void Declare(Fields& fields) {
         fields.Add("fontSize", fontSize);

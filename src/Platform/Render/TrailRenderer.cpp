@@ -22,16 +22,14 @@ void TrailRenderer::OnDisable() {
 void TrailRenderer::LateUpdate() {
     std::erase_if(marks, [&](const Mark& mark) { return Time::Now() - mark.made > time; });
     const Vec2 position = Position();
-    if (marks.empty() || glm::distance(marks.back().position, position) >= minVertexDistance) {
+    if (marks.empty() || glm::distance(marks.back().position, position) >= minVertexDistance)
         marks.push_back({position, Time::Now()});
-    }
 }
 
 void TrailRenderer::Trace() const {
     AddPoint(Position(), 0);
-    for (const Mark& mark : std::views::reverse(marks)) {
+    for (const Mark& mark : std::views::reverse(marks))
         AddPoint(mark.position, Clamp01(static_cast<float>(Time::Now() - mark.made) / time));
-    }
 }
 
 }  // namespace Platform

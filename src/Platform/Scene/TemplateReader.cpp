@@ -31,10 +31,9 @@ private:
                 object["extends"].Fail(error.what());
             }
         }
-        for (const auto& [key, value] : members) {
+        for (const auto& [key, value] : members)
             if (key == "children") ExpandChildren(value, inherited["children"]);
             else if (key != "extends") inherited.merge_patch(Json::object({{key, value.Raw()}}));
-        }
         return inherited;
     }
 

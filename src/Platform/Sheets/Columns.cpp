@@ -30,25 +30,25 @@ void Columns::Refuse(std::string_view text, std::string_view reason) {
     throw std::invalid_argument(fmt::format("\"{}\" {}", text, reason));
 }
 
-std::size_t Columns::PositionAmong(std::span<const std::string_view> members, std::string_view text) {
+size_t Columns::PositionAmong(std::span<const std::string_view> members, std::string_view text) {
     const auto found = std::ranges::find(members, text);
     if (found == members.end()) Refuse(text, fmt::format("is not one of {}", fmt::join(members, ", ")));
-    return static_cast<std::size_t>(found - members.begin());
+    return static_cast<size_t>(found - members.begin());
 }
 
 std::vector<std::string_view> Columns::Items(std::string_view text) {
-    constexpr std::string_view SPACE = " \t\r\n";
+    constexpr std::string_view space = " \t\r\n";
     std::vector<std::string_view> items;
-    for (std::size_t start = text.find_first_not_of(SPACE); start != std::string_view::npos;) {
-        const std::size_t end = text.find_first_of(SPACE, start);
+    for (size_t start = text.find_first_not_of(space); start != std::string_view::npos;) {
+        const size_t end = text.find_first_of(space, start);
         items.push_back(text.substr(start, end - start));
-        start = text.find_first_not_of(SPACE, end);
+        start = text.find_first_not_of(space, end);
     }
     return items;
 }
 
 std::pair<std::string_view, std::string_view> Columns::KeyAndValue(std::string_view item) {
-    const std::size_t equals = item.find('=');
+    const size_t equals = item.find('=');
     if (equals == std::string_view::npos) Refuse(item, "is not of the form KEY=value");
     return {item.substr(0, equals), item.substr(equals + 1)};
 }

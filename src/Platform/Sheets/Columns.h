@@ -51,7 +51,7 @@ private:
     const SheetRow& Resolve(const std::type_info& rowType, std::string_view id) const;
 
     [[noreturn]] static void Refuse(std::string_view text, std::string_view reason);
-    static std::size_t PositionAmong(std::span<const std::string_view> members, std::string_view text);
+    static size_t PositionAmong(std::span<const std::string_view> members, std::string_view text);
     static std::vector<std::string_view> Items(std::string_view text);
     static std::pair<std::string_view, std::string_view> KeyAndValue(std::string_view item);
 
@@ -85,11 +85,8 @@ private:
             Parse(keyText, key);
             Parse(valueText, value);
             if (!seen.insert(key).second) Refuse(keyText, "is given twice");
-            if constexpr (requires { table.Set(key, value); }) {
-                table.Set(key, value);
-            } else {
-                table[key] = value;
-            }
+            if constexpr (requires { table.Set(key, value); }) table.Set(key, value);
+            else table[key] = value;
         }
     }
 

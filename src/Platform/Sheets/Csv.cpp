@@ -10,7 +10,7 @@
 namespace Platform {
 namespace {
 
-constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 struct Records {
     std::vector<CsvLine> finished;
@@ -18,7 +18,7 @@ struct Records {
     int lineNumber = 1;
 };
 
-void AddCell(void* text, std::size_t size, void* context) {
+void AddCell(void* text, size_t size, void* context) {
     static_cast<Records*>(context)->current.cells.emplace_back(size ? static_cast<const char*>(text) : "", size);
 }
 
@@ -31,7 +31,7 @@ void EndRecord(int /*terminator*/, void* context) {
 }  // namespace
 
 std::vector<CsvLine> ParseCsv(std::string_view text) {
-    if (text.starts_with(BYTE_ORDER_MARK)) text.remove_prefix(BYTE_ORDER_MARK.size());
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
 
     csv_parser parser{};
     csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_REPALL_NL);
@@ -40,15 +40,13 @@ std::vector<CsvLine> ParseCsv(std::string_view text) {
     // The parser does not count lines, so it is fed one at a time.
     Records records;
     for (; !text.empty(); ++records.lineNumber) {
-        const std::size_t size = std::min(text.find('\n'), text.size() - 1) + 1;
-        if (csv_parse(&parser, text.data(), size, AddCell, EndRecord, &records) != size) {
+        const size_t size = std::min(text.find('\n'), text.size() - 1) + 1;
+        if (csv_parse(&parser, text.data(), size, AddCell, EndRecord, &records) != size)
             throw std::invalid_argument(fmt::format("line {} has a misplaced quote", records.lineNumber));
-        }
         text.remove_prefix(size);
     }
-    if (csv_fini(&parser, AddCell, EndRecord, &records) != 0) {
+    if (csv_fini(&parser, AddCell, EndRecord, &records) != 0)
         throw std::invalid_argument(fmt::format("line {} opens a quote that is never closed", records.current.number));
-    }
     return std::move(records.finished);
 }
 

@@ -29,7 +29,7 @@ struct SheetRowArray : SheetRow {
     std::vector<E> Arr;
 
     int Count() const { return static_cast<int>(Arr.size()); }
-    const E& operator[](int index) const { return Arr.at(static_cast<std::size_t>(index)); }
+    const E& operator[](int index) const { return Arr.at(static_cast<size_t>(index)); }
     auto begin() const { return Arr.begin(); }
     auto end() const { return Arr.end(); }
 };
@@ -71,7 +71,7 @@ public:
         return *row;
     }
     /// The row at a position; throws when it is out of range.
-    const Row& operator[](int index) const { return rows.at(static_cast<std::size_t>(index)); }
+    const Row& operator[](int index) const { return rows.at(static_cast<size_t>(index)); }
     /// The position of a row, or -1 when it is not one of this sheet's.
     int IndexOf(const Row& row) const { return Find(row.Id) == &row ? row.Index : -1; }
 
@@ -84,7 +84,7 @@ private:
     friend class TypedSheetReader;
 
     std::vector<Row> rows;
-    std::map<std::string, std::size_t, std::less<>> positions;
+    std::map<std::string, size_t, std::less<>> positions;
 };
 
 }  // namespace Platform

@@ -8,9 +8,8 @@ namespace Platform {
 std::shared_ptr<SheetBook> SheetBook::Load(const std::string& address) {
     const JsonFile root(address);
     auto book = std::make_shared<SheetBook>();
-    for (const auto& [name, path] : root["sheets"].Members()) {
+    for (const auto& [name, path] : root["sheets"].Members())
         book->texts[name] = {path.AsText(), Content::Get().Read(path.AsText())};
-    }
     return book;
 }
 

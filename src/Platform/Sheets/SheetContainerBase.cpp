@@ -13,10 +13,9 @@ void SheetContainerBase::Bake(const SheetTexts& texts) {
     const std::vector<std::string> problems = sheets.Read(texts);
     if (problems.empty()) return;
 
-    if (logger) {
+    if (logger)
         for (const std::string& problem : problems) logger(problem);
-    }
-    const std::size_t others = problems.size() - 1;
+    const size_t others = problems.size() - 1;
     throw ContentError(others == 0 ? problems.front() : fmt::format("{} (and {} more)", problems.front(), others));
 }
 

@@ -8,11 +8,9 @@ namespace Platform {
 
 std::vector<std::string> SheetList::Read(const SheetTexts& texts) {
     std::vector<std::string> problems;
-    for (const auto& [name, text] : texts) {
-        if (std::ranges::none_of(readers, [&](const auto& reader) { return reader->Name() == name; })) {
+    for (const auto& [name, text] : texts)
+        if (std::ranges::none_of(readers, [&](const auto& reader) { return reader->Name() == name; }))
             problems.push_back(fmt::format("{}: the container has no sheet \"{}\"", text.file, name));
-        }
-    }
     // All rows exist before any cell is read, so that a reference may point at a later row or sheet.
     for (const auto& reader : readers) {
         const auto text = texts.find(reader->Name());

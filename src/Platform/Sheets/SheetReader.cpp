@@ -8,7 +8,7 @@
 namespace Platform {
 namespace {
 
-constexpr std::string_view ID = "Id";
+constexpr std::string_view IdColumn = "Id";
 
 bool Contains(const std::vector<std::string>& names, std::string_view name) {
     return std::ranges::find(names, name) != names.end();
@@ -29,15 +29,15 @@ void SheetReader::CreateRows(const SheetText& text) {
     if (records.empty() || !ReadHeader(records.front())) return;
 
     for (const CsvLine& line : std::span(records).subspan(1)) {
-        if (const std::string_view id = Cell(line, ID); id.empty()) {
+        if (const std::string_view id = Cell(line, IdColumn); id.empty()) {
             CheckContinuation(line);
         } else {
             currentId = id;
-            if (Find(id)) Report(line, ID, "an earlier row has the same id");
+            if (Find(id)) Report(line, IdColumn, "an earlier row has the same id");
             ids.push_back(currentId);
             AddRow(currentId);
         }
-        for (std::size_t cell = 0; cell < line.cells.size(); ++cell) {
+        for (size_t cell = 0; cell < line.cells.size(); ++cell) {
             const bool isNamed = cell < header.size() && !header[cell].empty();
             if (isNamed || line.cells[cell].empty()) continue;
             Report(line, std::to_string(cell + 1), "the header has no such column");
@@ -54,25 +54,23 @@ bool SheetReader::ReadHeader(const CsvLine& line) {
     for (const std::string& column : line.cells) {
         if (!column.empty() && !column.starts_with('#')) {
             if (Contains(header, column)) Report(line, column, "the column is named twice");
-            if (column != ID && !Contains(rowColumns, column) && !Contains(elementColumns, column)) {
+            if (column != IdColumn && !Contains(rowColumns, column) && !Contains(elementColumns, column))
                 Report(line, column, "the sheet has no such column");
-            }
         }
         header.push_back(column);
     }
-    if (Contains(header, ID)) return true;
-    Report(line, ID, "the column is missing");
+    if (Contains(header, IdColumn)) return true;
+    Report(line, IdColumn, "the column is missing");
     return false;
 }
 
 void SheetReader::CheckContinuation(const CsvLine& line) {
     if (ids.empty() || elementColumns.empty()) {
         currentId.clear();
-        return Report(line, ID, "the id is missing");
+        return Report(line, IdColumn, "the id is missing");
     }
-    for (const std::string& column : rowColumns) {
+    for (const std::string& column : rowColumns)
         if (!Cell(line, column).empty()) Report(line, column, "only the line with the row's id may fill this column");
-    }
 }
 
 void SheetReader::ReadCells(const SheetList& sheets) {
@@ -80,13 +78,13 @@ void SheetReader::ReadCells(const SheetList& sheets) {
         currentId = ids[entry.row];
         Columns columns(*this, entry.line, sheets);
         const auto isFilled = [&](std::string_view column) { return !Cell(entry.line, column).empty(); };
-        if (isFilled(ID)) ReadRow(entry.row, columns);
+        if (isFilled(IdColumn)) ReadRow(entry.row, columns);
         if (std::ranges::any_of(elementColumns, isFilled)) AddElement(entry.row, columns);
     }
 }
 
 std::string_view SheetReader::Cell(const CsvLine& line, std::string_view column) const {
-    const auto position = static_cast<std::size_t>(std::ranges::find(header, column) - header.begin());
+    const auto position = static_cast<size_t>(std::ranges::find(header, column) - header.begin());
     return position < std::min(header.size(), line.cells.size()) ? line.cells[position] : std::string_view();
 }
 

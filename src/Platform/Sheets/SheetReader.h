@@ -34,13 +34,13 @@ protected:
     virtual void Clear() = 0;
     virtual void ListColumns(Columns& ofRow, Columns& ofElement) const = 0;
     virtual void AddRow(std::string id) = 0;
-    virtual void ReadRow(std::size_t row, Columns& columns) = 0;
-    virtual void AddElement(std::size_t row, Columns& columns) = 0;
+    virtual void ReadRow(size_t row, Columns& columns) = 0;
+    virtual void AddElement(size_t row, Columns& columns) = 0;
 
 private:
     struct RowLine {
         CsvLine line;
-        std::size_t row;
+        size_t row;
     };
 
     bool ReadHeader(const CsvLine& line);
@@ -67,13 +67,13 @@ public:
     const SheetRow* Find(std::string_view id) const override { return sheet.Find(id); }
 
 private:
-    static constexpr bool IS_ARRAY = requires { typename Row::Element; };
+    static constexpr bool IsArray = requires { typename Row::Element; };
 
     void Clear() override { sheet = {}; }
 
     void ListColumns(Columns& ofRow, Columns& ofElement) const override {
         Row().Declare(ofRow);
-        if constexpr (IS_ARRAY) typename Row::Element().Declare(ofElement);
+        if constexpr (IsArray) typename Row::Element().Declare(ofElement);
     }
 
     void AddRow(std::string id) override {
@@ -83,10 +83,10 @@ private:
         row.Index = sheet.Count() - 1;
     }
 
-    void ReadRow(std::size_t row, Columns& columns) override { sheet.rows[row].Declare(columns); }
+    void ReadRow(size_t row, Columns& columns) override { sheet.rows[row].Declare(columns); }
 
-    void AddElement(std::size_t row, Columns& columns) override {
-        if constexpr (IS_ARRAY) {
+    void AddElement(size_t row, Columns& columns) override {
+        if constexpr (IsArray) {
             auto& element = sheet.rows[row].Arr.emplace_back();
             element.Index = sheet.rows[row].Count() - 1;
             element.Declare(columns);

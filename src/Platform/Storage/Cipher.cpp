@@ -9,7 +9,7 @@
 namespace Platform {
 namespace {
 
-constexpr std::size_t BLOCK_SIZE = 16;
+constexpr size_t BlockSize = 16;
 
 const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 unsigned char* Buffer(std::string& text) { return reinterpret_cast<unsigned char*>(text.data()); }
@@ -17,7 +17,7 @@ unsigned char* Buffer(std::string& text) { return reinterpret_cast<unsigned char
 std::string RunAes(const AesKey& key, std::string_view input, bool encrypt) {
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                                   EVP_CIPHER_CTX_free);
-    std::string output(input.size() + BLOCK_SIZE, '\0');
+    std::string output(input.size() + BlockSize, '\0');
     int body = 0;
     int tail = 0;
     if (!context || !EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, key.data(), nullptr, encrypt) ||
@@ -26,7 +26,7 @@ std::string RunAes(const AesKey& key, std::string_view input, bool encrypt) {
         ERR_clear_error();
         throw std::invalid_argument(encrypt ? "The data cannot be encrypted" : "The data cannot be decrypted");
     }
-    output.resize(static_cast<std::size_t>(body + tail));
+    output.resize(static_cast<size_t>(body + tail));
     return output;
 }
 
@@ -34,21 +34,20 @@ std::string RunAes(const AesKey& key, std::string_view input, bool encrypt) {
 
 std::string ToBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(static_cast<std::size_t>(EVP_EncodeBlock(Buffer(text), Bytes(bytes), static_cast<int>(bytes.size()))));
+    text.resize(static_cast<size_t>(EVP_EncodeBlock(Buffer(text), Bytes(bytes), static_cast<int>(bytes.size()))));
     return text;
 }
 
 std::string FromBase64(std::string_view text) {
-    constexpr std::string_view ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string digits(text);
     std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
 
     // The library's decoder accepts "=" anywhere and counts the padding as data.
-    const std::size_t end = std::min(digits.find_first_not_of(ALPHABET), digits.size());
-    const std::size_t padding = digits.size() - end;
-    if (digits.size() % 4 != 0 || padding > 2 || digits.find_first_not_of('=', end) != std::string::npos) {
+    const size_t end = std::min(digits.find_first_not_of(alphabet), digits.size());
+    const size_t padding = digits.size() - end;
+    if (digits.size() % 4 != 0 || padding > 2 || digits.find_first_not_of('=', end) != std::string::npos)
         throw std::invalid_argument("The text is not Base64");
-    }
     std::string bytes(digits.size() / 4 * 3, '\0');
     EVP_DecodeBlock(Buffer(bytes), Bytes(digits), static_cast<int>(digits.size()));
     bytes.resize(bytes.size() - padding);

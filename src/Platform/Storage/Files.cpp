@@ -26,15 +26,13 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { ::close(descriptor); }
 
-    std::size_t Read(char* buffer, std::size_t size) { return Check(::read(descriptor, buffer, size), "read"); }
-    std::size_t Write(std::string_view bytes) {
-        return Check(::write(descriptor, bytes.data(), bytes.size()), "write");
-    }
+    size_t Read(char* buffer, size_t size) { return Check(::read(descriptor, buffer, size), "read"); }
+    size_t Write(std::string_view bytes) { return Check(::write(descriptor, bytes.data(), bytes.size()), "write"); }
     void Flush() { Check(::fsync(descriptor), "flush"); }
 
 private:
-    std::size_t Check(ssize_t result, std::string_view action) const {
-        if (result >= 0) return static_cast<std::size_t>(result);
+    size_t Check(ssize_t result, std::string_view action) const {
+        if (result >= 0) return static_cast<size_t>(result);
         const int error = errno;
         throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
     }
@@ -55,16 +53,15 @@ std::string FileSystem::Read(const Path& file) {
     OpenFile input(file, O_RDONLY);
     std::string bytes;
     std::array<char, 4096> buffer{};
-    while (const std::size_t size = input.Read(buffer.data(), buffer.size())) bytes.append(buffer.data(), size);
+    while (const size_t size = input.Read(buffer.data(), buffer.size())) bytes.append(buffer.data(), size);
     return bytes;
 }
 
 std::vector<std::string> FileSystem::ListFolders(const Path& folder) {
     std::vector<std::string> names;
     if (!fs::exists(folder)) return names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
+    for (const auto& entry : fs::directory_iterator(folder))
         if (entry.is_directory()) names.push_back(entry.path().filename().string());
-    }
     std::ranges::sort(names);
     return names;
 }

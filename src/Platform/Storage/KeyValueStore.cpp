@@ -10,7 +10,7 @@
 
 namespace Platform {
 
-KeyValueStore& KeyValueStore::Current() { return Runtime::Current().Service<KeyValueStore>(); }
+KeyValueStore& KeyValueStore::Get() { return Runtime::Current().Service<KeyValueStore>(); }
 
 KeyValueStore::KeyValueStore() : KeyValueStore(Runtime::Current().Options().dataFolder / "prefs.json") {}
 

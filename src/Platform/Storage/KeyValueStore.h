@@ -12,7 +12,7 @@ namespace Platform {
 class KeyValueStore {
 public:
     /// The store of the current runtime, read on first use.
-    static KeyValueStore& Current();
+    static KeyValueStore& Get();
 
     KeyValueStore();
     /// Reads the file. One that cannot be read is logged and set aside, and the store starts empty.

@@ -25,5 +25,5 @@ void RegisterGlobalTypes(Platform::TypeRegistry& registry) {
 
     namespace Tablora = Pellorin::Mostavi::Tablora::Implementation;
     Tablora::ProcessorUtilities::RegisterSheetContainerType(
-        Tablora::CONTAINER_TYPE<Qorbel::Lumvark::Data::SheetContainer>);
+        Tablora::ContainerTypeOf<Qorbel::Lumvark::Data::SheetContainer>);
 }

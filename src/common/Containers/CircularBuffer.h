@@ -26,7 +26,7 @@ public:
 
     explicit CircularBuffer(int capacity) {
         if (capacity <= 0) throw std::invalid_argument("Capacity must be positive. (Parameter 'capacity')");
-        _buffer.resize(static_cast<std::size_t>(capacity));
+        _buffer.resize(static_cast<size_t>(capacity));
     }
 
     int Count() const { return _count; }
@@ -35,11 +35,8 @@ public:
     /// Appends an item, overwriting the oldest when the buffer is full.
     void Add(T item) {
         _buffer[Slot(_count)] = std::move(item);
-        if (_count < Capacity()) {
-            ++_count;
-        } else {
-            _head = Slot(1);
-        }
+        if (_count < Capacity()) ++_count;
+        else _head = Slot(1);
     }
 
     const T& operator[](int index) const {
@@ -51,10 +48,10 @@ public:
     Iterator end() const { return {this, _count}; }
 
 private:
-    std::size_t Slot(int index) const { return (_head + static_cast<std::size_t>(index)) % _buffer.size(); }
+    size_t Slot(int index) const { return (_head + static_cast<size_t>(index)) % _buffer.size(); }
 
     std::vector<T> _buffer;
-    std::size_t _head = 0;
+    size_t _head = 0;
     int _count = 0;
 };
 

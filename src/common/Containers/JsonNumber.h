@@ -11,13 +11,10 @@
 template <class Number, class Json>
 Number JsonNumber(const Json& json) {
     bool fits = false;
-    if constexpr (std::is_floating_point_v<Number>) {
+    if constexpr (std::is_floating_point_v<Number>)
         fits = json.is_number() && std::abs(json.template get<double>()) <= std::numeric_limits<Number>::max();
-    } else if (json.is_number_unsigned()) {
-        fits = std::in_range<Number>(json.template get<std::uint64_t>());
-    } else if (json.is_number_integer()) {
-        fits = std::in_range<Number>(json.template get<std::int64_t>());
-    }
+    else if (json.is_number_unsigned()) fits = std::in_range<Number>(json.template get<uint64_t>());
+    else if (json.is_number_integer()) fits = std::in_range<Number>(json.template get<int64_t>());
     if (!fits) throw std::invalid_argument("A stored value is not a number of the expected kind");
     return json.template get<Number>();
 }

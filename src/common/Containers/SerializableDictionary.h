@@ -28,9 +28,8 @@ public:
     void OnAfterDeserialize() {
         this->clear();
         CheckField(values.size() >= keys.size(), "values", "there are fewer values than keys");
-        for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (size_t i = 0; i < keys.size(); ++i)
             CheckField(this->emplace(keys[i], values[i]).second, "keys", "a key is given twice");
-        }
     }
 
     std::vector<Key> keys;

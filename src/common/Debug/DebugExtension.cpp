@@ -39,9 +39,8 @@ struct Pen {
             return place(center + (Vec3(bits & 1, bits >> 1 & 1, bits >> 2) - 0.5f) * size);
         };
         for (int bits = 0; bits < 8; ++bits) {
-            for (const int axis : {1, 2, 4}) {
+            for (const int axis : {1, 2, 4})
                 if (!(bits & axis)) Line(corner(bits), corner(bits | axis));
-            }
         }
     }
 
@@ -52,9 +51,8 @@ struct Pen {
 }  // namespace
 
 void DebugPoint(Vec3 position, Color color, float scale, float duration, bool) {
-    for (const Vec3& axis : Axes) {
-        DebugDraw::Line(position - axis * scale / 2.0f, position + axis * scale / 2.0f, color, duration);
-    }
+    for (const Vec3& axis : Axes)
+        DebugDraw::Line(position - axis * scale / 2.f, position + axis * scale / 2.f, color, duration);
 }
 
 void DebugBounds(Vec3 center, Vec3 size, Color color, float duration, bool) {
@@ -80,9 +78,8 @@ void DebugWireSphere(Vec3 position, Color color, float radius, float duration, b
 
 void DebugCylinder(Vec3 start, Vec3 end, Color color, float radius, float duration, bool) {
     for (const Vec3& center : {start, end}) DebugCircle(center, end - start, color, radius, duration);
-    for (const Vec3& spoke : Frame(end - start).Spokes(radius)) {
+    for (const Vec3& spoke : Frame(end - start).Spokes(radius))
         DebugDraw::Line(start + spoke, end + spoke, color, duration);
-    }
 }
 
 void DebugCone(Vec3 position, Vec3 direction, Color color, float angle, float duration, bool) {
@@ -95,7 +92,7 @@ void DebugCone(Vec3 position, Vec3 direction, Color color, float angle, float du
 
 void DebugArrow(Vec3 position, Vec3 direction, Color color, float duration, bool) {
     DebugDraw::Line(position, position + direction, color, duration);
-    DebugCone(position + direction, -direction / 3.0f, color, 15, duration);
+    DebugCone(position + direction, -direction / 3.f, color, 15, duration);
 }
 
 void DebugCapsule(Vec3 start, Vec3 end, Color color, float radius, float duration, bool) {

@@ -28,23 +28,23 @@ public:
     void Post(const void* event);
 
 private:
-    static constexpr std::size_t NONE = SIZE_MAX;
-    static constexpr std::uint64_t LISTED = UINT64_MAX;
+    static constexpr size_t None = SIZE_MAX;
+    static constexpr uint64_t Listed = UINT64_MAX;
 
     /// A removed entry stays in place until no post is running, since those that began earlier still call it.
     struct Entry {
         Handler handler;
         Platform::Pin<const Platform::Object> owner;
-        std::size_t previous = NONE;      ///< The listed entry of the same target before this one.
-        std::uint64_t lastPost = LISTED;  ///< The newest post that had begun when it was removed.
+        size_t previous = None;      ///< The listed entry of the same target before this one.
+        uint64_t lastPost = Listed;  ///< The newest post that had begun when it was removed.
     };
 
-    void Link(std::size_t index);
+    void Link(size_t index);
     void DropRemoved();
 
     std::vector<Entry> entries;
-    std::unordered_map<const void*, std::size_t> lastOfTarget;
-    std::size_t removed = 0;
-    std::uint64_t postsBegun = 0;
+    std::unordered_map<const void*, size_t> lastOfTarget;
+    size_t removed = 0;
+    uint64_t postsBegun = 0;
     int postsRunning = 0;
 };

@@ -21,12 +21,12 @@ public:
     void Register(std::type_identity_t<Owner>* target, Function Owner::* method) {
         const Object* owner = nullptr;
         if constexpr (std::is_base_of_v<Object, Owner>) owner = target;
-        ChannelOf<Event, TAKES_RECORD<Event, Owner, Function>>().Add(Erase<Event>(target, method), owner);
+        ChannelOf<Event, TakesRecord<Event, Owner, Function>>().Add(Erase<Event>(target, method), owner);
     }
 
     template <class Event, class Owner, class Function>
     void Unregister(std::type_identity_t<Owner>* target, Function Owner::* method) {
-        ChannelOf<Event, TAKES_RECORD<Event, Owner, Function>>().Remove(Erase<Event>(target, method));
+        ChannelOf<Event, TakesRecord<Event, Owner, Function>>().Remove(Erase<Event>(target, method));
     }
 
     /// Reaches the handlers that take the record.
@@ -43,14 +43,14 @@ public:
 
 private:
     template <class Event, class Owner, class Function>
-    static constexpr bool TAKES_RECORD = std::is_invocable_v<Function Owner::*, Owner&, const Event&>;
+    static constexpr bool TakesRecord = std::is_invocable_v<Function Owner::*, Owner&, const Event&>;
 
-    template <class Event, bool WITH_RECORD>
+    template <class Event, bool WithRecord>
     struct Channel : EventChannel {};
 
-    template <class Event, bool WITH_RECORD>
+    template <class Event, bool WithRecord>
     static EventChannel& ChannelOf() {
-        return Runtime::Current().Service<Channel<Event, WITH_RECORD>>();
+        return Runtime::Current().Service<Channel<Event, WithRecord>>();
     }
 
     template <class Event, class Owner, class Function>
@@ -58,11 +58,9 @@ private:
         const auto call = [](const EventChannel::Handler& handler, [[maybe_unused]] const void* event) {
             Owner& owner = *static_cast<Owner*>(handler.target);
             const auto function = std::bit_cast<Function Owner::*>(handler.method);
-            if constexpr (TAKES_RECORD<Event, Owner, Function>) {
+            if constexpr (TakesRecord<Event, Owner, Function>)
                 static_cast<void>((owner.*function)(*static_cast<const Event*>(event)));
-            } else {
-                static_cast<void>((owner.*function)());
-            }
+            else static_cast<void>((owner.*function)());
         };
         return {target, std::bit_cast<EventChannel::Handler::Method>(method), call};
     }

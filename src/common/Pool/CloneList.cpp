@@ -3,7 +3,7 @@
 #include <bit>
 
 namespace {
-constexpr std::size_t WORD_BITS = 64;
+constexpr size_t WordBits = 64;
 }
 
 void PooledClone::OnEnable() {
@@ -29,10 +29,10 @@ void CloneList::Remove(PooledClone& clone) {
 
 Ref<SceneObject> CloneList::FirstFree() {
     if (gaps * 2 > clones.size()) DropDestroyed();
-    for (std::size_t word = 0; word < resting.size(); ++word) {
-        for (std::uint64_t bits = resting[word]; bits != 0; bits &= bits - 1) {
+    for (size_t word = 0; word < resting.size(); ++word) {
+        for (uint64_t bits = resting[word]; bits != 0; bits &= bits - 1) {
             // A resting clone may also have been destroyed, or be in use under an inactive parent.
-            const std::size_t slot = word * WORD_BITS + std::countr_zero(bits);
+            const size_t slot = word * WordBits + std::countr_zero(bits);
             if (!clones[slot]) {
                 SetResting(slot, false);
                 ++gaps;
@@ -46,29 +46,27 @@ Ref<SceneObject> CloneList::FirstFree() {
 
 std::vector<Ref<SceneObject>> CloneList::All() const {
     std::vector<Ref<SceneObject>> objects;
-    for (const Ref<PooledClone>& clone : clones) {
+    for (const Ref<PooledClone>& clone : clones)
         if (clone) objects.emplace_back(clone->GetObject());
-    }
     return objects;
 }
 
 void CloneList::DropDestroyed() {
     resting.clear();
     gaps = 0;
-    for (const Ref<PooledClone>& clone : std::exchange(clones, {})) {
+    for (const Ref<PooledClone>& clone : std::exchange(clones, {}))
         if (clone) Append(*clone);
-    }
 }
 
 void CloneList::Append(PooledClone& clone) {
     clone.slot = clones.size();
     clones.emplace_back(clone);
-    resting.resize(clone.slot / WORD_BITS + 1);
+    resting.resize(clone.slot / WordBits + 1);
     SetResting(clone.slot, !clone.IsActiveAndEnabled());
 }
 
-void CloneList::SetResting(std::size_t slot, bool isResting) {
-    const std::uint64_t bit = std::uint64_t{1} << (slot % WORD_BITS);
-    std::uint64_t& word = resting[slot / WORD_BITS];
+void CloneList::SetResting(size_t slot, bool isResting) {
+    const uint64_t bit = uint64_t{1} << (slot % WordBits);
+    uint64_t& word = resting[slot / WordBits];
     word = isResting ? word | bit : word & ~bit;
 }

@@ -21,7 +21,7 @@ private:
     friend CloneList;
 
     std::weak_ptr<CloneList> list;
-    std::size_t slot = 0;
+    size_t slot = 0;
 };
 
 /// The clones of one template in creation order, with a bit for each that is not running, so that finding the first
@@ -45,9 +45,9 @@ private:
     friend PooledClone;
 
     void Append(PooledClone& clone);
-    void SetResting(std::size_t slot, bool isResting);
+    void SetResting(size_t slot, bool isResting);
 
     std::vector<Ref<PooledClone>> clones;
-    std::vector<std::uint64_t> resting;
-    std::size_t gaps = 0;
+    std::vector<uint64_t> resting;
+    size_t gaps = 0;
 };

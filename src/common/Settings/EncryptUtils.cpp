@@ -7,11 +7,11 @@
 namespace EncryptUtils {
 
 std::string Encrypt(std::string_view text) {
-    return Platform::ToBase64(Platform::AesEncrypt(ProductSettings::Current().settingsKey, text));
+    return Platform::ToBase64(Platform::AesEncrypt(ProductSettings::Get().settingsKey, text));
 }
 
 std::string Decrypt(std::string_view base64) {
-    return Platform::AesDecrypt(ProductSettings::Current().settingsKey, Platform::FromBase64(base64));
+    return Platform::AesDecrypt(ProductSettings::Get().settingsKey, Platform::FromBase64(base64));
 }
 
 std::string DecryptBase64(std::string_view base64) {

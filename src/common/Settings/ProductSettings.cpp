@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr char SETTINGS_FILE[] = "settings.json";
+constexpr char SettingsFile[] = "settings.json";
 
 AesKey ReadKey(const JsonNode& node) {
     std::string bytes;
@@ -38,12 +38,12 @@ std::string ReadName(const JsonNode& node) {
 
 }  // namespace
 
-const ProductSettings& ProductSettings::Current() { return Runtime::Current().Service<ProductSettings>(); }
+const ProductSettings& ProductSettings::Get() { return Runtime::Current().Service<ProductSettings>(); }
 
 ProductSettings::ProductSettings() {
     // Not through ReadJson: the parser's own complaints quote the text around the mistake.
-    const Json document = Json::parse(Content::Get().Read(SETTINGS_FILE), nullptr, false, true);
-    const JsonNode root(document, SETTINGS_FILE);
+    const Json document = Json::parse(Content::Get().Read(SettingsFile), nullptr, false, true);
+    const JsonNode root(document, SettingsFile);
     if (document.is_discarded()) root.Fail("the text is not JSON");
 
     settingsKey = ReadKey(root["settingsKey"]);

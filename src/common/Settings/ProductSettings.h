@@ -13,6 +13,6 @@ struct ProductSettings {
     std::string saveProfile;  ///< The profile that a first run creates.
 
     /// The settings of the current runtime, read on first use. Throws ContentError when they are unusable.
-    static const ProductSettings& Current();
+    static const ProductSettings& Get();
     ProductSettings();
 };

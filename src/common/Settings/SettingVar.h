@@ -69,14 +69,14 @@ private:
     void Write(int value) const override { LocalStorageUtils::SetInt(key, value); }
 };
 
-class LongVar final : public SettingVar<std::int64_t> {
+class LongVar final : public SettingVar<int64_t> {
 public:
     using SettingVar::SettingVar;
-    void AddValueWithoutDispatch(std::int64_t value) override { AddToCached(value); }
+    void AddValueWithoutDispatch(int64_t value) override { AddToCached(value); }
 
 private:
-    std::int64_t Read() const override { return LocalStorageUtils::GetLong(key, defaultValue); }
-    void Write(std::int64_t value) const override { LocalStorageUtils::SetLong(key, value); }
+    int64_t Read() const override { return LocalStorageUtils::GetLong(key, defaultValue); }
+    void Write(int64_t value) const override { LocalStorageUtils::SetLong(key, value); }
 };
 
 class FloatVar final : public SettingVar<float> {

@@ -8,7 +8,7 @@ namespace Pellorin::Utilities::Singleton {
 enum class Lifetime { Scene, Persistent };
 
 /// What the two kinds of component singleton share. A destroyed instance counts as none.
-template <class T, class Base, Lifetime LIFETIME>
+template <class T, class Base, Lifetime Span>
 class ComponentSingleton : public Base {
 public:
     /// The registered instance; failing that, the first active one in the scenes; failing that, a new one.
@@ -25,11 +25,8 @@ public:
     /// Registers this component, or destroys its object when another one is registered.
     void Awake() override {
         T* self = static_cast<T*>(this);
-        if (!IsExist()) {
-            Register(*self);
-        } else if (Registered().Get() != self) {
-            Destroy(this->GetObject());
-        }
+        if (!IsExist()) Register(*self);
+        else if (Registered().Get() != self) Destroy(this->GetObject());
     }
 
 private:
@@ -41,7 +38,7 @@ private:
 
     static T& Register(T& instance) {
         Registered() = instance;
-        if (LIFETIME == Lifetime::Persistent) instance.GetObject().KeepAcrossLoads();
+        if (Span == Lifetime::Persistent) instance.GetObject().KeepAcrossLoads();
         return instance;
     }
 

@@ -16,9 +16,9 @@ struct ContainerType {
 };
 
 template <class T>
-inline constexpr ContainerType CONTAINER_TYPE{typeid(T), [](SheetLogger logger) -> std::shared_ptr<SheetContainerBase> {
-                                                  return std::make_shared<T>(std::move(logger));
-                                              }};
+inline constexpr ContainerType ContainerTypeOf{
+    typeid(T),
+    [](SheetLogger logger) -> std::shared_ptr<SheetContainerBase> { return std::make_shared<T>(std::move(logger)); }};
 
 /// Makes containers whose class is only known at run time.
 namespace ProcessorUtilities {

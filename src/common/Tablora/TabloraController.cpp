@@ -9,7 +9,7 @@
 namespace Pellorin::Mostavi::Tablora::Implementation {
 namespace {
 
-constexpr char CANCELLED[] = "Container loading was cancelled.";
+constexpr char Cancelled[] = "Container loading was cancelled.";
 
 /// Disposed loaders stay, since a load in flight or a caller may still point at one.
 struct Loaders {
@@ -42,13 +42,12 @@ bool TabloraController::IsInitialized() { return IsExist() && !Instance()._dispo
 Task<TabloraController::Container> TabloraController::Load(const ContainerType& type, std::string address,
                                                            CancellationToken token) {
     ThrowIfDisposed();
-    if (address.empty()) {
+    if (address.empty())
         throw std::invalid_argument("Container address cannot be null or empty (Parameter 'containerAddress')");
-    }
     const std::string key = CacheKey(type.type, address);
     if (Container cached = Cached(key)) co_return cached;
 
-    if (!co_await _loadSemaphore.Wait(token)) throw CancelledError(CANCELLED);
+    if (!co_await _loadSemaphore.Wait(token)) throw CancelledError(Cancelled);
     Container container = Cached(key);  // the request ahead of this one may have loaded it
     std::exception_ptr error;
     try {
@@ -68,7 +67,7 @@ Task<TabloraController::Container> TabloraController::LoadAndBake(const Containe
     ThrowIfDisposed();
     const auto handle = _activeHandles[CacheKey(type.type, address)] = Assets::Load<SheetBook>(address);
     co_await handle.Wait(token);
-    if (token.IsCancelled()) throw CancelledError(CANCELLED);
+    if (token.IsCancelled()) throw CancelledError(Cancelled);
     ThrowIfDisposed();
     if (const std::exception_ptr error = handle.Error()) {
         LogRed("Failed to load container at address: {0}. Status: {1}, Exception: {2}", address, "Failed",

@@ -20,7 +20,7 @@ public:
     /// Done at once for a cached container. A failure, bad sheets included, is logged and thrown, and caches nothing.
     template <class T>
     Task<std::shared_ptr<const T>> LoadContainerAsync(std::string containerAddress, CancellationToken token = {}) {
-        co_return std::static_pointer_cast<const T>(co_await Load(CONTAINER_TYPE<T>, containerAddress, token));
+        co_return std::static_pointer_cast<const T>(co_await Load(ContainerTypeOf<T>, containerAddress, token));
     }
 
     template <class T>

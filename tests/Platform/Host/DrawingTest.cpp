@@ -181,7 +181,7 @@ TEST_F(DrawingTest, ParticlesLinesAndTrailsShow) {
     Show<LineRenderer>(R"("points": [[-1.5, -1], [-1.5, 1]], "startColor": "#f00", "endColor": "#00f")");
     const auto trail = Show<TrailRenderer>(R"("time": 0.5, "startWidth": 0.2, "widthMultiplier": 3)");
     for (int frame = 0; frame <= 60; ++frame) {
-        trail->GetTransform().SetPosition({-1 + frame / 30.0f, -1, 0});
+        trail->GetTransform().SetPosition({-1 + frame / 30.f, -1, 0});
         Step();
     }
     Shoot();

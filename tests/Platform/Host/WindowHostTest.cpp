@@ -97,9 +97,8 @@ TEST_F(WindowHostTest, BeingToldToEndCountsAsGoingToTheBackground) {
 
 TEST(ScreenSizeTest, OnlyTwoSensibleNumbersAreASize) {
     EXPECT_EQ(ParseScreenSize("540x960"), Vec2Int(540, 960));
-    for (const char* text : {"", "540", "x", "0x960", "-540x960", "540x960x", "540x99999999999"}) {
+    for (const char* text : {"", "540", "x", "0x960", "-540x960", "540x960x", "540x99999999999"})
         EXPECT_FALSE(ParseScreenSize(text)) << text;
-    }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct ParticleSystemTest : RuntimeTest {
 
 TEST_F(ParticleSystemTest, EmitsTheSameAtAnyFrameRateAndLeavesTheBattlesRandomSourceAlone) {
     RandomStream untouched = Random::Gameplay();
-    for (const float frame : {1 / 128.0f, 1 / 8.0f}) {
+    for (const float frame : {1 / 128.f, 1 / 8.f}) {
         const std::string fields = R"("delay": 0.25, "duration": 0.5, "rate": 8, "lifetime": 9,
                                       "bursts": [{"count": 10}, {"time": 0.25, "count": 100}], "loop": )";
         const auto once = System(fields + "false"), looping = System(fields + "true");
@@ -37,7 +37,7 @@ TEST_F(ParticleSystemTest, ParticlesFlyByTheirStyleAndTheObjectsScale) {
     const std::pair<std::string, Vec2> cases[] = {
         {R"("shape": "RING", "radius": 1)", {8, 0}},
         {R"("gravity": 4)", {6, -4}},
-        {R"("drag": 2)", {3 * (1 - std::exp(-2.0f)), 0}},
+        {R"("drag": 2)", {3 * (1 - std::exp(-2.f)), 0}},
     };
     for (const auto& [fields, place] : cases) {
         const auto system = System(common + fields, R"("scale": 2,)");

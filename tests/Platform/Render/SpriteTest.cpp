@@ -46,9 +46,8 @@ TEST_F(SpriteTest, BadPicturesAreRefusedWithFileAndReason) {
 TEST_F(SpriteTest, EveryShippedPictureLoads) {
     const std::vector<std::string> files = Content::Get().List("Art");
     ASSERT_FALSE(files.empty());
-    for (const std::string& file : files) {
+    for (const std::string& file : files)
         if (file.ends_with(".svg")) EXPECT_NO_THROW(Assets::LoadNow<Sprite>(file)) << file;
-    }
 }
 
 using CameraTest = RuntimeTest;

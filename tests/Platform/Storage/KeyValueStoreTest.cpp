@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(KeyValueStoreTest, EveryChangeIsOnDiskAtOnce) {
-    KeyValueStore& store = KeyValueStore::Current();
+    KeyValueStore& store = KeyValueStore::Get();
     store.SetString("name", "Zoë \"Z\"\n");
     store.SetString("bad", "x");
     EXPECT_EQ(OnDisk("name"), "Zoë \"Z\"\n");
@@ -32,13 +32,12 @@ TEST_F(KeyValueStoreTest, ADamagedFileIsSetAsideAndNoEarlierOneIsOverwritten) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.json"))) << text;
         EXPECT_EQ(OnDisk("b"), "new");
     }
-    for (const std::string& text : damaged) {
+    for (const std::string& text : damaged)
         EXPECT_THAT(FilesIn(dataFolder.Path()), Contains(Pair(StartsWith("prefs.json.damaged"), text)));
-    }
 }
 
 TEST_F(KeyValueStoreTest, AWriteThatFailsAnywhereKeepsTheOldFileAndGoesOutWithTheNext) {
-    KeyValueStore& store = KeyValueStore::Current();
+    KeyValueStore& store = KeyValueStore::Get();
     for (const FileFault fault : {FileFault::Once, FileFault::FromThenOn, FileFault::SilentShortWrite}) {
         int failures = 0;
         for (int victim = 0;; ++victim) {

@@ -10,7 +10,7 @@ namespace CardShop = UI::CardShop;
 
 namespace {
 
-constexpr char SCREEN[] = "SceenTalentCards";
+constexpr char Screen[] = "SceenTalentCards";
 
 class Cards : public ScreensTest {
 protected:
@@ -27,9 +27,9 @@ protected:
 };
 
 TEST_F(Cards, ADoubleTappedDrawIsPaidOnceAndThePaymentSurvivesAKill) {
-    Open("TabCards", SCREEN);
+    Open("TabCards", Screen);
     const int price = CardShop::Price();
-    const auto priceLabel = Part(SCREEN, "Draw/Price/Amount").GetComponent<Text>();
+    const auto priceLabel = Part(Screen, "Draw/Price/Amount").GetComponent<Text>();
     EXPECT_FALSE(Tappable("Draw"));
     EXPECT_EQ(priceLabel->color, Colors::Red);
 
@@ -83,10 +83,10 @@ TEST_F(Cards, TheRevealShowsTheBestLastAndStartsAfreshAfterBeingCutShort) {
 TEST_F(Cards, OnlyOwnedCardsOpenAndAnUpgradeShowsInPopupAndGrid) {
     const TalentCardItem& card = CardShop::Catalogue().talentCardItems[1];
     TalentsCardModel::Instance().AddTalentCard(CardShop::Catalogue(), std::vector(7, card));
-    Open("TabCards", SCREEN);
+    Open("TabCards", Screen);
     EXPECT_EQ(FindAll<UI::TalentCardItemView>().size(), CardShop::Catalogue().talentCardItems.size());
     EXPECT_FALSE(Tappable("Card0"));
-    SceneObject& cell = Part(SCREEN, "Shelf/Grid/Card1");
+    SceneObject& cell = Part(Screen, "Shelf/Grid/Card1");
     EXPECT_THAT(Texts(cell), UnorderedElementsAre(card.cardName, "Lv.1", "6/2"));
     EXPECT_TRUE(cell.Find("Owned/Badge")->IsActive());
 
@@ -100,9 +100,9 @@ TEST_F(Cards, OnlyOwnedCardsOpenAndAnUpgradeShowsInPopupAndGrid) {
 
     // Leaving in the middle of the flourish must not leave the close button dead.
     Back();
-    Until(SCREEN);
+    Until(Screen);
     Open("Card1", "PopupUpgradeCard");
-    Open("Close", SCREEN);
+    Open("Close", Screen);
 }
 
 }  // namespace

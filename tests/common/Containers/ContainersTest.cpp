@@ -21,9 +21,8 @@ TEST_F(ContainersTest, AWeightedDrawFollowsTheWeightsAndGivesTiesToTheEarlierIte
     auto list =
         ReadFrom<WeightedRandomList<int>>(R"({"list": [{"item": 10, "weight": 0}, {"item": 20, "weight": 1}]})");
     list.Add(30, 3);
-    for (const auto& [fraction, item] : {std::pair{0.f, 10}, {0.25f, 20}, {0.26f, 30}, {1.f, 30}}) {
+    for (const auto& [fraction, item] : {std::pair{0.f, 10}, {0.25f, 20}, {0.26f, 30}, {1.f, 30}})
         EXPECT_EQ(list.GetAt(fraction), item) << fraction;
-    }
     int heavy = 0;
     for (int i = 0; i < 4000; ++i) heavy += list.GetRandom() == 30;
     EXPECT_NEAR(heavy, 3000, 100);

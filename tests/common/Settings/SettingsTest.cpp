@@ -64,7 +64,7 @@ TEST_F(SettingsTest, ValuesComeBackInTheNextRunAndInAnotherLanguage) {
 }
 
 TEST_F(SettingsTest, AMissingValueGivesTheDefaultAndAnUnreadableOneThrows) {
-    KeyValueStore::Current().SetString("empty", "");
+    KeyValueStore::Get().SetString("empty", "");
     EXPECT_EQ(Store::GetInt("empty", 7), 7);
     EXPECT_EQ(Store::GetString("absent", "none"), "none");
     EXPECT_FALSE(Store::HasKey("absent"));
@@ -72,7 +72,7 @@ TEST_F(SettingsTest, AMissingValueGivesTheDefaultAndAnUnreadableOneThrows) {
     for (const std::string& stored :
          {std::string("not base64!"), std::string("AA=A"), ToBase64("short"), ToBase64(AesEncrypt(AesKey{}, "5")),
           EncryptUtils::Encrypt("5 apples"), EncryptUtils::Encrypt("2147483648")}) {
-        KeyValueStore::Current().SetString("bad", stored);
+        KeyValueStore::Get().SetString("bad", stored);
         EXPECT_THROW(Store::GetInt("bad"), std::invalid_argument) << stored;
     }
     EXPECT_EQ(EncryptUtils::DecryptBase64("aGn/\nIQ=="), "hi?!");
@@ -110,7 +110,7 @@ TEST_F(SettingsTest, BadProductSettingsAreRefusedWithoutRepeatingASecret) {
     };
     for (const auto& [text, complaint] : cases) {
         AddFile("settings.json", text);
-        EXPECT_THAT([] { ProductSettings::Current(); },
+        EXPECT_THAT([] { ProductSettings::Get(); },
                     ThrowsMessage<ContentError>(AllOf(HasSubstr(complaint), Not(HasSubstr("secret")))));
     }
 }

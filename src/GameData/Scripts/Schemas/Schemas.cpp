@@ -13,7 +13,7 @@ namespace Qorbel::Lumvark::Data {
 using Platform::Columns;
 
 std::optional<int> LevelWave::WaveNumber() const {
-    const std::size_t start = WaveId.find_first_of("0123456789");
+    const size_t start = WaveId.find_first_of("0123456789");
     if (start == std::string::npos) return std::nullopt;
     int number = 0;
     const auto result = std::from_chars(WaveId.data() + start, WaveId.data() + WaveId.size(), number);

@@ -164,7 +164,7 @@ void LevelController::OnPerkChosen(GameEvents::OnPerkChosen event) {
         for (const SheetRef<CharacterRow>& wagon : perk.NewCharacter.News) SpawnCarriageNewPath(*wagon).Forget();
     }
     if (perk.PerkTarget == PerkTarget::PATH && !SwitchOnZone(perk)) return;
-    if (!result && TutorialController::IsDue(TutorialController::BATTLE_STEP)) StartRoutine(ShowTut2());
+    if (!result && TutorialController::IsDue(TutorialController::BattleStep)) StartRoutine(ShowTut2());
 }
 
 Routine LevelController::ShowTut2() {
@@ -172,7 +172,7 @@ Routine LevelController::ShowTut2() {
     co_await Delay(1500ms);
     if (result) co_return;
     GameManager::Instance().PauseGame();
-    TutorialController::Instance().Show(TutorialController::BATTLE_STEP);
+    TutorialController::Instance().Show(TutorialController::BattleStep);
 }
 
 }  // namespace Qorbel::Lumvark::Gameplay

@@ -12,7 +12,7 @@
 namespace Qorbel::Lumvark::TalentCards {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, CardTarget>, 5> WAGON_TARGETS{{
+constexpr std::array<std::pair<std::string_view, CardTarget>, 5> WagonTargets{{
     {"CAR001", CardTarget::MACHINE_GUN},
     {"CAR002", CardTarget::EXPLOSION},
     {"CAR003", CardTarget::WOOD_THROW},
@@ -34,9 +34,8 @@ std::string TalentCardItem::GetDescription(int level) const {
     // Six digits hide the rounding of floats, which would show 0.15 as 15.000001%.
     const std::string value = fmt::format("<color={0}>{1:.6g}%</color>", COLOR, TotalEffectValue(level) * 100);
     std::string text = cardDescription;
-    for (auto at = text.find(PATTERN); at != std::string::npos; at = text.find(PATTERN, at + value.size())) {
+    for (auto at = text.find(PATTERN); at != std::string::npos; at = text.find(PATTERN, at + value.size()))
         text.replace(at, PATTERN.size(), value);
-    }
     return cardDescription.starts_with(PATTERN) ? "<color=green>+</color>" + text : text;
 }
 
@@ -58,11 +57,11 @@ void CardProbability::Declare(Fields& fields) {
 }
 
 int DrawCardStat::DrawCardPrice(int drawnCount) const {
-    return SaturatingAdd(baseDrawPrice, std::int64_t{drawnCount} * increasePricePerDraw);
+    return SaturatingAdd(baseDrawPrice, int64_t{drawnCount} * increasePricePerDraw);
 }
 
 int DrawCardStat::NextExpToUpLevel(int curLevel) const {
-    return SaturatingAdd(baseExpToUpLevel, std::int64_t{curLevel} * increaseExpToUpLevel);
+    return SaturatingAdd(baseExpToUpLevel, int64_t{curLevel} * increaseExpToUpLevel);
 }
 
 void DrawCardStat::Declare(Fields& fields) {
@@ -95,17 +94,15 @@ Global::StatTable TalentsCardData::GetTalentCardStats(CardTarget target) const {
     Global::StatTable totals;
     for (const TalentCardItem& card : talentCardItems) {
         if (!AppliesTo(card, target)) continue;
-        if (const PlayerOwnedTalentCard* owned = TalentsCardModel::Instance().FindOwned(card.cardIndex)) {
+        if (const PlayerOwnedTalentCard* owned = TalentsCardModel::Instance().FindOwned(card.cardIndex))
             totals.Add(card.effectStat, card.TotalEffectValue(owned->curLevel));
-        }
     }
     return totals;
 }
 
 CardTarget TalentsCardData::TargetOf(std::string_view characterId) {
-    for (const auto& [id, target] : WAGON_TARGETS) {
+    for (const auto& [id, target] : WagonTargets)
         if (id == characterId) return target;
-    }
     return CardTarget::CITY;
 }
 
@@ -138,9 +135,8 @@ void TalentsCardData::OnValidate() {
 
 std::vector<const TalentCardItem*> TalentsCardData::CardsOf(CardTier tier) const {
     std::vector<const TalentCardItem*> cards;
-    for (const TalentCardItem& card : talentCardItems) {
+    for (const TalentCardItem& card : talentCardItems)
         if (card.tier == tier) cards.push_back(&card);
-    }
     return cards;
 }
 

@@ -24,15 +24,14 @@ static void from_json(const nlohmann::ordered_json& json, PlayerOwnedTalentCard&
     ReadJsonNumber(json, "curLevel", card.curLevel);
     ReadJsonNumber(json, "curExp", card.curExp);
     ReadJsonNumber(json, "expToNextLevel", card.expToNextLevel);
-    if (std::min({card.curLevel, card.curExp, card.expToNextLevel}) < 0) {
+    if (std::min({card.curLevel, card.curExp, card.expToNextLevel}) < 0)
         throw std::invalid_argument("An owned card has a negative level or experience");
-    }
 }
 
 namespace {
 
 void SetAside(std::string_view key, const std::exception& error) {
-    const std::string aside = KeyValueStore::Current().SetAside(key);
+    const std::string aside = KeyValueStore::Get().SetAside(key);
     LogError(fmt::format("The stored \"{}\" cannot be read and is kept as \"{}\": {}", key, aside, error.what()));
 }
 
@@ -40,9 +39,8 @@ struct DrawCounter {
     DrawCounter() {
         try {
             // A negative count would make draws pay out gold.
-            if (LocalStorageUtils::GetInt(TalentsCardModel::DRAWN_CARD_KEY) < 0) {
+            if (LocalStorageUtils::GetInt(TalentsCardModel::DRAWN_CARD_KEY) < 0)
                 throw std::invalid_argument("The count is negative");
-            }
         } catch (const std::invalid_argument& error) {
             SetAside(TalentsCardModel::DRAWN_CARD_KEY, error);
         }
@@ -56,14 +54,14 @@ struct CardEvents {
 };
 
 std::optional<std::vector<PlayerOwnedTalentCard>> ReadOwnedCards() {
-    constexpr auto& KEY = TalentsCardModel::TALENT_CARD_KEY;
-    if (!LocalStorageUtils::HasKey(KEY)) return std::nullopt;
+    constexpr auto& key = TalentsCardModel::TALENT_CARD_KEY;
+    if (!LocalStorageUtils::HasKey(key)) return std::nullopt;
     try {
-        return JsonHelper::FromJson<PlayerOwnedTalentCard>(LocalStorageUtils::GetString(KEY));
+        return JsonHelper::FromJson<PlayerOwnedTalentCard>(LocalStorageUtils::GetString(key));
     } catch (const std::invalid_argument& error) {
-        SetAside(KEY, error);
+        SetAside(key, error);
     } catch (const nlohmann::json::exception& error) {
-        SetAside(KEY, error);
+        SetAside(key, error);
     }
     return std::nullopt;
 }
@@ -88,13 +86,9 @@ Signal<int>& TalentsCardModel::OnChangeOwnedCard() {
 }
 
 void TalentsCardModel::AddTalentCard(const TalentsCardData& data, const std::vector<TalentCardItem>& cardItems) {
-    for (const TalentCardItem& item : cardItems) {
-        if (PlayerOwnedTalentCard* card = Find(item.cardIndex)) {
-            card->AddCard();
-        } else {
-            Owned().push_back({item.cardIndex, 1, 0, data.drawCardStat.NextExpToUpLevel(1)});
-        }
-    }
+    for (const TalentCardItem& item : cardItems)
+        if (PlayerOwnedTalentCard* card = Find(item.cardIndex)) card->AddCard();
+        else Owned().push_back({item.cardIndex, 1, 0, data.drawCardStat.NextExpToUpLevel(1)});
     Save();
 }
 

@@ -31,7 +31,7 @@ enum class StatTypes {
     BONUS_ATK_WHEN_HP_UP_80,
 };
 
-inline constexpr int STAT_COUNT = static_cast<int>(StatTypes::BONUS_ATK_WHEN_HP_UP_80) + 1;
+inline constexpr int StatCount = static_cast<int>(StatTypes::BONUS_ATK_WHEN_HP_UP_80) + 1;
 
 /// The kind of a unit, which decides the layers it searches.
 enum class CharacterTypes { CORE, CARRIAGE, ZOMBIE, BOSS_ZOMBIE };

@@ -20,7 +20,7 @@ public:
     /// Walks the stats that are present, in enumeration order.
     class Iterator {
     public:
-        constexpr Iterator(const StatTable& table, std::uint32_t remaining) : table(&table), remaining(remaining) {}
+        constexpr Iterator(const StatTable& table, uint32_t remaining) : table(&table), remaining(remaining) {}
 
         constexpr Entry operator*() const {
             const auto stat = static_cast<StatTypes>(std::countr_zero(remaining));
@@ -34,7 +34,7 @@ public:
 
     private:
         const StatTable* table;
-        std::uint32_t remaining;
+        uint32_t remaining;
     };
 
     constexpr StatTable() = default;
@@ -75,14 +75,14 @@ public:
     constexpr bool operator==(const StatTable&) const = default;
 
 private:
-    static_assert(STAT_COUNT <= 32, "the presence mask has one bit per stat");
+    static_assert(StatCount <= 32, "the presence mask has one bit per stat");
 
-    static constexpr std::size_t Slot(StatTypes stat) { return static_cast<std::size_t>(stat); }
-    static constexpr std::uint32_t Bit(StatTypes stat) { return std::uint32_t{1} << Slot(stat); }
+    static constexpr size_t Slot(StatTypes stat) { return static_cast<size_t>(stat); }
+    static constexpr uint32_t Bit(StatTypes stat) { return uint32_t{1} << Slot(stat); }
     [[noreturn]] static void ThrowMissing(StatTypes stat);
 
-    std::array<float, STAT_COUNT> values{};  // 0 wherever the stat is missing, so Get needs no branch
-    std::uint32_t present = 0;
+    std::array<float, StatCount> values{};  // 0 wherever the stat is missing, so Get needs no branch
+    uint32_t present = 0;
 };
 
 }  // namespace Qorbel::Lumvark::Global

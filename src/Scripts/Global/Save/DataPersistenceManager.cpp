@@ -15,14 +15,14 @@ void DataPersistenceManager::Declare(Fields& fields) {
 
 void DataPersistenceManager::OnValidate() {
     // Reading the settings here makes bad ones fail the scene's load, rather than leave a game that never saves.
-    const ProductSettings& settings = ProductSettings::Current();
+    const ProductSettings& settings = ProductSettings::Get();
     CheckField(IsPlainName(fileName.empty() ? settings.saveFileName : fileName), "fileName", "expected a plain name");
     CheckField(autoSaveTimeSeconds > 0, "autoSaveTimeSeconds", "must be above 0");
 }
 
 void DataPersistenceManager::Awake() {
     GetObject().KeepAcrossLoads();
-    if (fileName.empty()) fileName = ProductSettings::Current().saveFileName;
+    if (fileName.empty()) fileName = ProductSettings::Get().saveFileName;
     dataHandler.emplace(Runtime::Current().Options().dataFolder, fileName, useEncryption);
     InitializeSelectedProfileId();
 }
@@ -40,9 +40,8 @@ void DataPersistenceManager::NewGame() { gameData.emplace(); }
 void DataPersistenceManager::LoadGame() {
     ReadRecord();
     if (!gameData || disableDataPersistence) return;
-    for (const auto& participant : dataPersistenceObjects) {
+    for (const auto& participant : dataPersistenceObjects)
         if (participant) participant->LoadData(*gameData);
-    }
 }
 
 void DataPersistenceManager::SaveGame() {
@@ -70,7 +69,7 @@ std::map<std::string, GameData> DataPersistenceManager::GetAllProfilesGameData()
 void DataPersistenceManager::InitializeSelectedProfileId() {
     selectedProfileId =
         overrideSelectedProfileId ? testSelectedProfileId : dataHandler.value().GetMostRecentlyUpdatedProfileId();
-    if (!selectedProfileId) selectedProfileId = ProductSettings::Current().saveProfile;
+    if (!selectedProfileId) selectedProfileId = ProductSettings::Get().saveProfile;
 }
 
 void DataPersistenceManager::OnSceneLoaded(const std::string& /*scene*/, LoadSceneMode /*mode*/) {
@@ -84,11 +83,8 @@ void DataPersistenceManager::WelcomeNewcomers() {
     std::erase_if(newcomers, [&](const auto& found) { return std::ranges::count(dataPersistenceObjects, found) > 0; });
     if (newcomers.empty()) return;
 
-    if (gameData) {
-        CollectRecord();
-    } else {
-        LoadGame();
-    }
+    if (gameData) CollectRecord();
+    else LoadGame();
     // A newcomer joins only once it holds the record, or the next save would write its defaults over the player's.
     for (const auto& newcomer : newcomers) {
         if (gameData && !disableDataPersistence) newcomer->LoadData(*gameData);
@@ -105,9 +101,8 @@ void DataPersistenceManager::ReadRecord() {
 }
 
 void DataPersistenceManager::CollectRecord() {
-    for (const auto& participant : dataPersistenceObjects) {
+    for (const auto& participant : dataPersistenceObjects)
         if (participant) participant->SaveData(gameData.value());
-    }
 }
 
 Routine DataPersistenceManager::AutoSave() {

@@ -12,7 +12,7 @@ using Platform::StagedFile;
 
 namespace {
 
-constexpr char BACKUP_EXTENSION[] = ".bak";
+constexpr char BackupExtension[] = ".bak";
 
 std::optional<std::string> TryRead(const std::filesystem::path& file) {
     try {
@@ -25,11 +25,8 @@ std::optional<std::string> TryRead(const std::filesystem::path& file) {
 /// Gives a file back the content it had, or removes it when it had none.
 void TryRestore(const std::filesystem::path& file, const std::optional<std::string>& bytes) {
     try {
-        if (bytes) {
-            Platform::WriteAtomically(FileSystem::Current(), file, *bytes);
-        } else {
-            FileSystem::Current().Remove(file);
-        }
+        if (bytes) Platform::WriteAtomically(FileSystem::Current(), file, *bytes);
+        else FileSystem::Current().Remove(file);
     } catch (const std::exception&) {
         // The profile's other file holds a whole record, and the next save writes both.
     }
@@ -41,7 +38,7 @@ FileDataHandler::FileDataHandler(std::filesystem::path dataDirPath, std::string 
     : dataDirPath(std::move(dataDirPath)),
       dataFileName(std::move(dataFileName)),
       useEncryption(useEncryption),
-      encryptionCodeWord(ProductSettings::Current().saveCodeWord) {}
+      encryptionCodeWord(ProductSettings::Get().saveCodeWord) {}
 
 std::optional<GameData> FileDataHandler::Load(const ProfileId& profileId, bool allowRestoreFromBackup) const {
     const auto paths = PathsOf(profileId);
@@ -129,9 +126,9 @@ std::map<std::string, GameData> FileDataHandler::LoadAllProfiles() const {
 
 FileDataHandler::ProfileId FileDataHandler::GetMostRecentlyUpdatedProfileId() const {
     ProfileId latest;
-    std::int64_t latestTicks = -1;
+    int64_t latestTicks = -1;
     for (const auto& [id, data] : LoadAllProfiles()) {
-        const std::int64_t ticks = BinaryDate::Ticks(data.LastUpdated);
+        const int64_t ticks = BinaryDate::Ticks(data.LastUpdated);
         if (ticks <= latestTicks) continue;
         latest = id;
         latestTicks = ticks;
@@ -146,7 +143,7 @@ std::optional<FileDataHandler::Paths> FileDataHandler::PathsOf(const ProfileId& 
         return std::nullopt;
     }
     const std::filesystem::path folder = dataDirPath / *profileId;
-    return Paths{folder / dataFileName, folder / (dataFileName + BACKUP_EXTENSION)};
+    return Paths{folder / dataFileName, folder / (dataFileName + BackupExtension)};
 }
 
 std::optional<GameData> FileDataHandler::Parse(const std::optional<std::string>& bytes) const {
@@ -161,6 +158,6 @@ std::optional<GameData> FileDataHandler::Parse(const std::optional<std::string>&
 // A record's text and the code word are both ASCII, so a byte is a character before and after.
 std::string FileDataHandler::EncryptDecrypt(std::string text) const {
     if (!useEncryption) return text;
-    for (std::size_t i = 0; i < text.size(); ++i) text[i] ^= encryptionCodeWord[i % encryptionCodeWord.size()];
+    for (size_t i = 0; i < text.size(); ++i) text[i] ^= encryptionCodeWord[i % encryptionCodeWord.size()];
     return text;
 }

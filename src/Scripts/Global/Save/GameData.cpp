@@ -33,9 +33,8 @@ void ReadLevels(const nlohmann::json& list, std::vector<int>& levels) {
 }
 
 void ReadBalances(const nlohmann::json& table, std::map<CurrencyTypes, int>& balances) {
-    for (const auto& [name, amount] : table.get_ref<const nlohmann::json::object_t&>()) {
+    for (const auto& [name, amount] : table.get_ref<const nlohmann::json::object_t&>())
         if (const auto type = Platform::ParseEnum<CurrencyTypes>(name)) balances[*type] = JsonNumber<int>(amount);
-    }
 }
 
 }  // namespace
@@ -49,9 +48,8 @@ GameData::GameData() {
 // Written by hand because the JSON library widens a float to a double, which turns 0.1 into 0.10000000149011612.
 std::string GameData::ToJson() const {
     std::vector<std::string> balances;
-    for (const auto& [type, amount] : Currency) {
+    for (const auto& [type, amount] : Currency)
         balances.push_back(fmt::format(R"("{}":{})", Platform::EnumName(type), amount));
-    }
     return fmt::format(R"({{"LastUpdated":{},"LastSaveTime":{},"SFXVolume":{},"MusicVolume":{},)"
                        R"("UnlockedLevels":[{}],"Currency":{{{}}},"CurTut":{}}})",
                        LastUpdated, Decimal(LastSaveTime), Decimal(SFXVolume), Decimal(MusicVolume),
@@ -73,13 +71,11 @@ GameData GameData::FromJson(std::string_view text) {
     return data;
 }
 
-std::int64_t BinaryDate::From(std::chrono::system_clock::time_point moment) {
-    using Tick = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-    constexpr std::int64_t TICKS_AT_1970 = 621'355'968'000'000'000;
-    const std::int64_t ticks = TICKS_AT_1970 + std::chrono::floor<Tick>(moment.time_since_epoch()).count();
-    return ticks | std::numeric_limits<std::int64_t>::min();
+int64_t BinaryDate::From(std::chrono::system_clock::time_point moment) {
+    using Tick = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+    constexpr int64_t ticksAt1970 = 621'355'968'000'000'000;
+    const int64_t ticks = ticksAt1970 + std::chrono::floor<Tick>(moment.time_since_epoch()).count();
+    return ticks | std::numeric_limits<int64_t>::min();
 }
 
-std::int64_t BinaryDate::Ticks(std::int64_t binaryDate) {
-    return binaryDate & std::numeric_limits<std::int64_t>::max();
-}
+int64_t BinaryDate::Ticks(int64_t binaryDate) { return binaryDate & std::numeric_limits<int64_t>::max(); }

@@ -14,8 +14,8 @@ struct GameData {
     /// A new player's record, stamped with the runtime's wall clock.
     GameData();
 
-    std::int64_t LastUpdated;  ///< The last save, as a binary date.
-    double LastSaveTime;       ///< When the record was first made, in seconds since 1970.
+    int64_t LastUpdated;  ///< The last save, as a binary date.
+    double LastSaveTime;  ///< When the record was first made, in seconds since 1970.
     float SFXVolume = 1;
     float MusicVolume = 1;
     std::vector<int> UnlockedLevels{0};
@@ -40,7 +40,7 @@ struct AttributesData {
 
 /// Moments as the save file stores them: UTC ticks of 100 ns since the year 1, with the top bit set.
 namespace BinaryDate {
-std::int64_t From(std::chrono::system_clock::time_point moment);
+int64_t From(std::chrono::system_clock::time_point moment);
 /// The ticks alone, which grow with time.
-std::int64_t Ticks(std::int64_t binaryDate);
+int64_t Ticks(int64_t binaryDate);
 }  // namespace BinaryDate

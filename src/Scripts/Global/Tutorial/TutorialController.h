@@ -14,9 +14,9 @@ class TutorialController final : public Pellorin::Utilities::Singleton::Persiste
                                  public IDataPersistence {
 public:
     /// Lies over the first perk choice.
-    static constexpr int PERK_STEP = 0;
+    static constexpr int PerkStep = 0;
     /// Explains the battle, shortly after that choice.
-    static constexpr int BATTLE_STEP = 1;
+    static constexpr int BattleStep = 1;
 
     /// Whether there is a tutorial and that step is its next.
     static bool IsDue(int index) { return IsExist() && Instance().CanShowTut(index); }

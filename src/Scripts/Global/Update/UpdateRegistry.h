@@ -24,10 +24,9 @@ public:
     /// An exception from a member ends this pass.
     void Run(void (Member::*step)()) {
         ApplyRequests();
-        for (size_t slot = 0; slot < slots.size(); ++slot) {
+        for (size_t slot = 0; slot < slots.size(); ++slot)
             if (Member* member = slots[slot].Get()) (member->*step)();
             else if (slots[slot] != Ref<Member>{}) Free(static_cast<int>(slot));
-        }
     }
 
 private:

@@ -5,13 +5,13 @@
 
 namespace Qorbel::Lumvark::UI {
 namespace {
-constexpr float FADE_SECONDS = 0.25f;
+constexpr float FadeSeconds = 0.25f;
 }
 
 void LevelCurtain::LateUpdate() {
     const auto level = Gameplay::LevelController::Existing();
     const bool isBuilt = level && level->IsActiveAndEnabled() && (level->Core() || level->HasResult());
-    image->color.a = isBuilt ? std::max(0.f, image->color.a - Time::Delta() / FADE_SECONDS) : 1;
+    image->color.a = isBuilt ? std::max(0.f, image->color.a - Time::Delta() / FadeSeconds) : 1;
     image->SetEnabled(image->color.a > 0);
 }
 

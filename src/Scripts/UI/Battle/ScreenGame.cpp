@@ -17,11 +17,11 @@ using namespace Global;
 using Gameplay::LevelController;
 
 namespace {
-constexpr float EXP_FILL_SECONDS = 0.15f;
-constexpr Vec2 BANNER_OFF_SCREEN{2000, 250};
-constexpr float BANNER_SLIDE_SECONDS = 0.5f;
-constexpr float BACKDROP_ALPHA = 0.8f;
-constexpr float BACKDROP_FADE_SECONDS = 0.25f;
+constexpr float ExpFillSeconds = 0.15f;
+constexpr Vec2 BannerOffScreen{2000, 250};
+constexpr float BannerSlideSeconds = 0.5f;
+constexpr float BackdropAlpha = 0.8f;
+constexpr float BackdropFadeSeconds = 0.25f;
 }  // namespace
 
 void ScreenGame::Declare(Fields& fields) {
@@ -83,7 +83,7 @@ void ScreenGame::UpdateExp(GameEvents::OnPlayerTakeExp event) {
     levelTxt->text = isMax ? "Max Level" : fmt::format("Lv.{}", event.CurLevel + 1);
     const float fill = isMax ? 1 : static_cast<float>(event.CurExp) / static_cast<float>(event.ExpToNextLevel);
     Tweens::KillAll(expFillImg);
-    Tweens::Fill(expFillImg, fill, EXP_FILL_SECONDS);
+    Tweens::Fill(expFillImg, fill, ExpFillSeconds);
 }
 
 void ScreenGame::UpdateWave(GameEvents::OnStartWave event) {
@@ -108,18 +108,18 @@ Routine ScreenGame::ShowWarning() {
 
     imgWarningBG->color = {0, 0, 0, 0};
     Utilities::Show(imgWarningBG);
-    Tweens::Fade(imgWarningBG, BACKDROP_ALPHA, BACKDROP_FADE_SECONDS);
+    Tweens::Fade(imgWarningBG, BackdropAlpha, BackdropFadeSeconds);
     Utilities::Hide(fr_exp);
-    rectWarning->SetAnchoredPosition(BANNER_OFF_SCREEN);
+    rectWarning->SetAnchoredPosition(BannerOffScreen);
     Utilities::Show(rectWarning);
-    Tweens::AnchoredMoveX(rectWarning, 0, BANNER_SLIDE_SECONDS).SetEase(Ease::OutBack);
+    Tweens::AnchoredMoveX(rectWarning, 0, BannerSlideSeconds).SetEase(Ease::OutBack);
     co_await Delay(2000ms);
 
-    Tweens::AnchoredMoveX(rectWarning, BANNER_OFF_SCREEN.x, BANNER_SLIDE_SECONDS)
+    Tweens::AnchoredMoveX(rectWarning, BannerOffScreen.x, BannerSlideSeconds)
         .SetEase(Ease::InBack)
         .OnComplete([banner = rectWarning] { Utilities::Hide(banner); });
     co_await Delay(250ms);
-    Tweens::Fade(imgWarningBG, 0, BACKDROP_FADE_SECONDS).OnComplete([backdrop = imgWarningBG] {
+    Tweens::Fade(imgWarningBG, 0, BackdropFadeSeconds).OnComplete([backdrop = imgWarningBG] {
         Utilities::Hide(backdrop);
     });
     co_await Delay(500ms);

@@ -14,8 +14,8 @@ namespace Qorbel::Lumvark::UI {
 using namespace Global;
 
 namespace {
-constexpr float OFF_SCREEN_X = 1500;
-constexpr float SLIDE_SECONDS = 0.25f;
+constexpr float OffScreenX = 1500;
+constexpr float SlideSeconds = 0.25f;
 }  // namespace
 
 void ScreenHome::Declare(Fields& fields) {
@@ -85,14 +85,14 @@ void ScreenHome::Page(int step) {
     for (const int index : {from, levelIndex}) {
         if (!levelViews[index]) continue;
         Tweens::KillAll(levelViews[index]->Rect());
-        Tweens::AnchoredMoveX(levelViews[index]->Rect(), RestingX(index), SLIDE_SECONDS);
+        Tweens::AnchoredMoveX(levelViews[index]->Rect(), RestingX(index), SlideSeconds);
     }
     UpdateView();
 }
 
 float ScreenHome::RestingX(int index) const {
     if (index == levelIndex) return 0;
-    return index < levelIndex ? -OFF_SCREEN_X : OFF_SCREEN_X;
+    return index < levelIndex ? -OffScreenX : OffScreenX;
 }
 
 void ScreenHome::PutInPlace(int index) {

@@ -37,8 +37,8 @@ void PerkCard::OnBtnPerkClicked() {
 
 // No second tap can land: the tutorial's blocker is up from the first, and the screen manager's shield takes over.
 Routine PerkCard::Choose(const Data::PerkRow* perk) {
-    if (TutorialController::IsDue(TutorialController::PERK_STEP)) {
-        TutorialController::Instance().Hide(TutorialController::PERK_STEP);
+    if (TutorialController::IsDue(TutorialController::PerkStep)) {
+        TutorialController::Instance().Hide(TutorialController::PerkStep);
         co_await Delay(500ms);
         TutorialController::Instance().BlockTouch(false);
     }

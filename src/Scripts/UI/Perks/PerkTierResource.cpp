@@ -9,7 +9,7 @@ namespace Qorbel::Lumvark::UI {
 namespace {
 
 /// The track zones share this name, and are told apart by their ids.
-constexpr std::string_view ZONE_PERK_NAME = "Path";
+constexpr std::string_view ZonePerkName = "Path";
 
 template <class Entry>
 std::shared_ptr<const Sprite> FindIcon(const std::vector<Entry>& entries, std::string Entry::* key,
@@ -53,7 +53,7 @@ std::shared_ptr<const Sprite> PerkTierResource::FrameOf(const Data::PerkRow& per
 }
 
 std::shared_ptr<const Sprite> PerkTierResource::IconOf(const Data::PerkRow& perk) const {
-    const bool isZone = perk.Name == ZONE_PERK_NAME;
+    const bool isZone = perk.Name == ZonePerkName;
     const auto icon = isZone ? FindIcon(perkIconsById, &PerkIconByPerkId::perkId, perk.Id)
                              : FindIcon(perkIcons, &PerkIconByName::perkName, perk.Name);
     if (!icon) ThrowMissing(isZone ? "perkIconsById" : "perkIcons", perk.Id, perk.Name);

@@ -34,7 +34,7 @@ void PopupPerks::OnEnable() {
 
 void PopupPerks::OnShow() {
     YwController::OnShow();
-    if (!offer.empty() && TutorialController::IsDue(TutorialController::PERK_STEP)) StartRoutine(ShowTutorial());
+    if (!offer.empty() && TutorialController::IsDue(TutorialController::PerkStep)) StartRoutine(ShowTutorial());
 }
 
 void PopupPerks::OnDisable() {
@@ -53,7 +53,7 @@ void PopupPerks::OnKeyBack() {
 Routine PopupPerks::ShowTutorial() {
     TutorialController::Instance().BlockTouch(true);
     co_await Delay(500ms);
-    TutorialController::Instance().Show(TutorialController::PERK_STEP);
+    TutorialController::Instance().Show(TutorialController::PerkStep);
 }
 
 void PopupPerks::GetPerks() {

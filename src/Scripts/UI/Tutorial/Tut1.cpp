@@ -9,9 +9,9 @@ namespace Qorbel::Lumvark::UI {
 using namespace Global;
 
 namespace {
-constexpr float TOP_SHOWN_Y = 685, TOP_HIDDEN_Y = 2000;
-constexpr float BOTTOM_SHOWN_Y = -810, BOTTOM_HIDDEN_Y = -1500;
-constexpr float SLIDE_SECONDS = 0.5f;
+constexpr float TopShownY = 685, TopHiddenY = 2000;
+constexpr float BottomShownY = -810, BottomHiddenY = -1500;
+constexpr float SlideSeconds = 0.5f;
 }  // namespace
 
 void Tut1::Declare(Fields& fields) {
@@ -23,10 +23,10 @@ void Tut1::Declare(Fields& fields) {
 
 Routine Tut1::Show() {
     TutorialController::Instance().BlockTouch(true);
-    imgTop->SetAnchoredPosition({imgTop->AnchoredPosition().x, TOP_HIDDEN_Y});
-    imgBot->SetAnchoredPosition({imgBot->AnchoredPosition().x, BOTTOM_HIDDEN_Y});
+    imgTop->SetAnchoredPosition({imgTop->AnchoredPosition().x, TopHiddenY});
+    imgBot->SetAnchoredPosition({imgBot->AnchoredPosition().x, BottomHiddenY});
     HidePointers();
-    SlideTo(TOP_SHOWN_Y, BOTTOM_SHOWN_Y);
+    SlideTo(TopShownY, BottomShownY);
     co_await Delay(500ms);
     for (const Ref<RectTransform>& arrow : imgArrows) {
         Utilities::Show(arrow);
@@ -41,7 +41,7 @@ Routine Tut1::Show() {
 Routine Tut1::Hide() {
     TutorialController::Instance().BlockTouch(true);
     HidePointers();
-    SlideTo(TOP_HIDDEN_Y, BOTTOM_HIDDEN_Y);
+    SlideTo(TopHiddenY, BottomHiddenY);
     // The blocker is shared and its last setter wins: the card that was tapped lifts it long before this wait ends.
     co_await DelayFrames(600);
     TutorialController::Instance().BlockTouch(false);
@@ -51,8 +51,8 @@ Routine Tut1::Hide() {
 void Tut1::SlideTo(float topY, float bottomY) const {
     Tweens::KillAll(imgTop);
     Tweens::KillAll(imgBot);
-    Tweens::AnchoredMoveY(imgTop, topY, SLIDE_SECONDS);
-    Tweens::AnchoredMoveY(imgBot, bottomY, SLIDE_SECONDS);
+    Tweens::AnchoredMoveY(imgTop, topY, SlideSeconds);
+    Tweens::AnchoredMoveY(imgBot, bottomY, SlideSeconds);
 }
 
 void Tut1::HidePointers() const {

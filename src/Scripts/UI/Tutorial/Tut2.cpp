@@ -9,7 +9,7 @@ namespace Qorbel::Lumvark::UI {
 using namespace Global;
 
 namespace {
-constexpr float FADE_SECONDS = 0.25f;
+constexpr float FadeSeconds = 0.25f;
 }
 
 void Tut2::Declare(Fields& fields) {
@@ -20,21 +20,21 @@ void Tut2::Declare(Fields& fields) {
 Routine Tut2::Show() {
     TutorialController::Instance().BlockTouch(true);
     canvasGroup->alpha = 0;
-    Tweens::Fade(canvasGroup, 1, FADE_SECONDS);
+    Tweens::Fade(canvasGroup, 1, FadeSeconds);
     co_await Delay(1000ms);
     TutorialController::Instance().BlockTouch(false);
 }
 
 Routine Tut2::Hide() {
     TutorialController::Instance().BlockTouch(true);
-    Tweens::Fade(canvasGroup, 0, FADE_SECONDS);
+    Tweens::Fade(canvasGroup, 0, FadeSeconds);
     co_await Delay(300ms);
     TutorialController::Instance().BlockTouch(false);
     GetObject().SetActive(false);
 }
 
 void Tut2::OnBtnHideClicked() {
-    TutorialController::Instance().Hide(TutorialController::BATTLE_STEP);
+    TutorialController::Instance().Hide(TutorialController::BattleStep);
     GameManager::Instance().ResumeGame();
 }
 

@@ -50,10 +50,9 @@ void DeSpawnAllChild(Ref<RectTransform> rect) {
 void DetachAndReSpawnChild(Ref<RectTransform> rect, const Template& source, int count) {
     const std::vector<Ref<SceneObject>> children = rect->GetTransform().ChildRefs();
     for (const Ref<SceneObject>& child : children) Hide(child);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         if (i < std::ssize(children)) Show(children[i]);
         else source.Instantiate({.parent = rect->GetTransform()});
-    }
 }
 
 }  // namespace Games::Scripts::Utils::Extension::GameExtension

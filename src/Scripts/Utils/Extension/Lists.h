@@ -71,7 +71,7 @@ std::vector<T> Splice(std::vector<T>& list, int offset, int count) {
 /// A copy of the last `count` elements, or of all when there are fewer.
 template <class T>
 std::vector<T> SpliceGetLast(const std::vector<T>& list, int count) {
-    return std::vector<T>(list.end() - std::clamp<std::ptrdiff_t>(count, 0, std::ssize(list)), list.end());
+    return std::vector<T>(list.end() - std::clamp<ptrdiff_t>(count, 0, std::ssize(list)), list.end());
 }
 
 /// A copy of the elements; none when the list ends before they do.

@@ -25,10 +25,9 @@ int64_t Ticks() {
 /// Percent-encodes whatever could end a quoted header value.
 std::string Escaped(std::string_view text) {
     std::string escaped;
-    for (const unsigned char c : text) {
+    for (const unsigned char c : text)
         if (c < ' ' || c == '"' || c == '\\') escaped += fmt::format("%{:02X}", c);
         else escaped += static_cast<char>(c);
-    }
     return escaped;
 }
 

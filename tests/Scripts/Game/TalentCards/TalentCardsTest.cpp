@@ -38,12 +38,10 @@ TEST_F(TalentCardsTest, DrawsFollowTheOddsAndWhatIsLeftOverIsCommon) {
     data.cardProbabilities = {{0.125f, EPIC}, {0.375f, RARE}};
     EXPECT_EQ(data.TierAt(0.125f), EPIC);
     std::map<int, int> drawn;
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 4000; ++i)
         for (const TalentCardItem& card : data.DrawCards()) ++drawn[card.cardIndex];
-    }
-    for (const auto& [id, expected] : {std::pair{1, 3000}, {2, 3000}, {3, 4500}, {4, 1500}}) {
+    for (const auto& [id, expected] : {std::pair{1, 3000}, {2, 3000}, {3, 4500}, {4, 1500}})
         EXPECT_NEAR(drawn[id], expected, 200) << id;
-    }
     EXPECT_EQ(data.drawCardStat.DrawCardPrice(3), 650);
     EXPECT_EQ(data.drawCardStat.DrawCardPrice(INT_MAX), INT_MAX);
 }
@@ -93,15 +91,15 @@ TEST_F(TalentCardsTest, UnreadableStoredValuesAreKeptAsideAndPlayGoesOn) {
                                       encrypt(R"({"Items":[7]})")}) {
         std::filesystem::remove(dataFolder.Path() / "prefs.json");
         Restart();
-        for (const char* key : {"TALENT_CARD", "DRAWN_CARD"}) KeyValueStore::Current().SetString(key, stored);
+        for (const char* key : {"TALENT_CARD", "DRAWN_CARD"}) KeyValueStore::Get().SetString(key, stored);
         EXPECT_THAT(Model().PlayerOwnedTalentCards(), IsEmpty());
         EXPECT_EQ(TalentsCardModel::PlayerDrawnCard().Value(), 0);
         EXPECT_THAT(TakeErrors(), SizeIs(2));
 
         Restart();
         EXPECT_THAT(Model().PlayerOwnedTalentCards(), IsEmpty());
-        EXPECT_EQ(KeyValueStore::Current().GetString("TALENT_CARD.damaged"), stored);
-        EXPECT_EQ(KeyValueStore::Current().GetString("DRAWN_CARD.damaged"), stored);
+        EXPECT_EQ(KeyValueStore::Get().GetString("TALENT_CARD.damaged"), stored);
+        EXPECT_EQ(KeyValueStore::Get().GetString("DRAWN_CARD.damaged"), stored);
     }
 }
 

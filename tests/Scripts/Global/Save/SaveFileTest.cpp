@@ -49,7 +49,7 @@ TEST_F(SaveFileTest, TheFileAndItsBackupHoldExactlyThisText) {
     const FileDataHandler scrambling(dataFolder.Path(), "secret", true);
     scrambling.Save(data, "p");
     std::string scrambled = text;
-    for (size_t i = 0; i < text.size(); ++i) scrambled[i] ^= ProductSettings::Current().saveCodeWord[i % 4];
+    for (size_t i = 0; i < text.size(); ++i) scrambled[i] ^= ProductSettings::Get().saveCodeWord[i % 4];
     EXPECT_EQ(Files().at("p/secret"), scrambled);
     EXPECT_EQ(scrambling.Load("p"), data);
 }

@@ -51,10 +51,9 @@ void Spawner::GetZombiesInWave(const std::string& waveId) {
 }
 
 void Spawner::SpawnZombies() {
-    for (ZombieInGame& entry : zombieInGames) {
+    for (ZombieInGame& entry : zombieInGames)
         if (entry.CanSpawn()) SpawnBatch(entry);
         else entry.CountdownToSpawn();
-    }
     std::erase_if(zombies, [](const Ref<Character>& zombie) { return !zombie; });
     if (HasZombieInLevel() ||
         std::ranges::any_of(zombieInGames, [](const ZombieInGame& entry) { return entry.Total() > 0; }))
