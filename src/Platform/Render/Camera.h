@@ -7,9 +7,9 @@ namespace Platform {
 
 enum class ClearFlags {
     /// Wipes what the cameras before it drew.
-    SOLID_COLOR,
+    SolidColor,
     /// Draws over it.
-    DEPTH_ONLY,
+    DepthOnly,
 };
 
 /// An orthographic view of the world that fills the screen. Cameras draw in the order of their `depth`.
@@ -34,7 +34,7 @@ public:
     /// Half the height of the view, in units.
     float orthographicSize = 5;
     float depth = 0;
-    ClearFlags clearFlags = ClearFlags::SOLID_COLOR;
+    ClearFlags clearFlags = ClearFlags::SolidColor;
     Color backgroundColor = Colors::Black;
     bool main = false;
     /// False for a camera that only clears the screen.

@@ -45,7 +45,7 @@ void DebugDraw::DrawLines(DrawList& list) {
 void DebugDraw::DrawLabels(DrawList& list) const {
     const auto screenHeight = static_cast<float>(Runtime::Current().display.size.y);
     for (const auto& [text, box, fontSize, color] : labels) {
-        const TextStyle style{fontSize, TextAlign::LEFT, TextVerticalAlign::TOP};
+        const TextStyle style{fontSize, TextAlign::Left, TextVerticalAlign::Top};
         list.AddText(text, style, {}, {{box.min.x, screenHeight - box.Max().y}, box.size}, {color});
     }
 }

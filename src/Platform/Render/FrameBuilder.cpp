@@ -34,7 +34,7 @@ const Mesh& FrameBuilder::BuildCamera(const Camera& camera, Vec2 targetSize) {
 }
 
 void FrameBuilder::DrawCamera(const Camera& camera) {
-    if (camera.clearFlags == ClearFlags::SOLID_COLOR) list.Clear(camera.backgroundColor);
+    if (camera.clearFlags == ClearFlags::SolidColor) list.Clear(camera.backgroundColor);
     if (!camera.showsWorld) return;
     list.SetView(camera.WorldToPixels(list.GetMesh().targetSize));
     DrawInOrder(false);

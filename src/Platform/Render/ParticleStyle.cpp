@@ -13,10 +13,10 @@ V OverLife(const std::vector<V>& values, float life, V whenEmpty) {
 
 Vec2 Birthplace(const ParticleStyle& style, Vec2 heading, RandomStream& random) {
     switch (style.shape) {
-        case ParticleShape::POINT: break;
-        case ParticleShape::CIRCLE: return heading * style.radius * std::sqrt(random.Value());
-        case ParticleShape::RING: return heading * style.radius;
-        case ParticleShape::BOX: return style.box * Vec2{random.Value() - 0.5f, random.Value() - 0.5f};
+        case ParticleShape::Point: break;
+        case ParticleShape::Circle: return heading * style.radius * std::sqrt(random.Value());
+        case ParticleShape::Ring: return heading * style.radius;
+        case ParticleShape::Box: return style.box * Vec2{random.Value() - 0.5f, random.Value() - 0.5f};
     }
     return {0, 0};
 }

@@ -23,13 +23,13 @@ struct Codec<FloatRange> {
 
 /// Where particles are born.
 enum class ParticleShape {
-    POINT,
+    Point,
     /// Anywhere within `radius`, on the line along which it flies off.
-    CIRCLE,
+    Circle,
     /// The same, at exactly `radius`.
-    RING,
+    Ring,
     /// Anywhere in a rectangle of the size `box`.
-    BOX,
+    Box,
 };
 
 /// One particle at one moment.
@@ -50,7 +50,7 @@ struct ParticleStyle {
 
     /// A white disc when empty.
     std::shared_ptr<const Sprite> sprite;
-    ParticleShape shape = ParticleShape::POINT;
+    ParticleShape shape = ParticleShape::Point;
     float radius = 0;
     Vec2 box{0};
     /// Particles fly off within a fan that is `spread` wide, centred on `direction` (0 is the emitter's right).

@@ -41,13 +41,9 @@ private:
         due.Append(playing);
         while (ParticleSystem* system = due.PopFront()) {
             system->Advance(Time::Delta());
-            if (!system->HasPlayedOut()) {
-                playing.PushBack(*system);
-            } else if (system->stopAction == StopAction::DISABLE) {
-                system->GetObject().SetActive(false);
-            } else if (system->stopAction == StopAction::DESTROY) {
-                Destroy(system->GetObject());
-            }
+            if (!system->HasPlayedOut()) playing.PushBack(*system);
+            else if (system->stopAction == StopAction::Disable) system->GetObject().SetActive(false);
+            else if (system->stopAction == StopAction::Destroy) Destroy(system->GetObject());
         }
     }
 };
@@ -73,9 +69,8 @@ void ParticleSystem::Declare(Fields& fields) {
 void ParticleSystem::OnValidate() {
     CheckField(duration > 0, "duration", "must be above 0");
     CheckField(style.lifetime.min > 0, "lifetime", "must be above 0");
-    for (const Burst& burst : bursts) {
+    for (const Burst& burst : bursts)
         CheckField(burst.time >= 0 && burst.time < duration, "bursts", "a burst's time must lie within the duration");
-    }
 }
 
 void ParticleSystem::OnEnable() {
@@ -138,9 +133,8 @@ void ParticleSystem::Emit(double from, double to) {
 
     const double begin = std::max(from, 0.0), end = loop ? to : std::min<double>(to, duration);
     for (const Burst& burst : bursts) {
-        for (double round = std::ceil((begin - burst.time) / duration); round * duration + burst.time < end; ++round) {
+        for (double round = std::ceil((begin - burst.time) / duration); round * duration + burst.time < end; ++round)
             for (int i = 0; i < burst.count; ++i) bear(round * duration + burst.time);
-        }
     }
     for (double number = std::ceil(begin * rate); number < end * rate; ++number) bear(number / rate);
     emitting = loop || to < duration;
@@ -148,9 +142,8 @@ void ParticleSystem::Emit(double from, double to) {
 
 bool ParticleSystem::HasPlayedOut() const {
     bool playing = IsPlaying();
-    if (!playing && stopAction != StopAction::NONE) {
+    if (!playing && stopAction != StopAction::None)
         ForEachSystem(GetObject(), [&](const ParticleSystem& system) { playing |= system.IsPlaying(); });
-    }
     return !playing;
 }
 

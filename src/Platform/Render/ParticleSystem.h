@@ -8,13 +8,13 @@
 namespace Platform {
 
 /// What happens to a system's object once it, and every system below it, has played out.
-enum class StopAction { NONE, DISABLE, DESTROY };
+enum class StopAction { None, Disable, Destroy };
 
 /// Emits and shows particles, which follow its object's scale. A template sets the style's fields directly:
 ///
 ///     "ParticleSystem": {"sprite": "Art/Fx/Spark.svg", "duration": 0.1, "bursts": [{"count": 8}],
 ///                        "lifetime": [0.2, 0.4], "speed": [2, 5], "drag": 4, "sizeOverLife": [1, 0.8, 0],
-///                        "stopAction": "DESTROY"}
+///                        "stopAction": "Destroy"}
 class ParticleSystem : public Renderer, public ListNode<ParticleSystem> {
 public:
     struct Burst {
@@ -50,9 +50,8 @@ public:
         const Affine pose = GetTransform().LocalToWorld();
         for (const Birth& birth : births) {
             const auto age = static_cast<float>(clock - birth.time);
-            if (const auto particle = style.At(RandomStream(birth.seed), age, worldSpace ? birth.emitter : pose)) {
+            if (const auto particle = style.At(RandomStream(birth.seed), age, worldSpace ? birth.emitter : pose))
                 visit(*particle);
-            }
         }
     }
 
@@ -67,7 +66,7 @@ public:
     std::vector<Burst> bursts;
     /// Particles stay behind when the object moves on.
     bool worldSpace = false;
-    StopAction stopAction = StopAction::NONE;
+    StopAction stopAction = StopAction::None;
 
 private:
     friend class ParticleClock;

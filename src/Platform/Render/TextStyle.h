@@ -5,16 +5,16 @@
 
 namespace Platform {
 
-enum class TextAlign { LEFT, CENTER, RIGHT };
-enum class TextVerticalAlign { TOP, MIDDLE, BOTTOM };
+enum class TextAlign { Left, Center, Right };
+enum class TextVerticalAlign { Top, Middle, Bottom };
 
 /// How a block of rich text is set in its box. The text is UTF-8 and may hold `<color=name>`, `<color=#rrggbb[aa]>`,
 /// `<b>` and `<br>`.
 struct TextStyle {
     /// The em, in the units of the box.
     float fontSize = 48;
-    TextAlign align = TextAlign::CENTER;
-    TextVerticalAlign verticalAlign = TextVerticalAlign::MIDDLE;
+    TextAlign align = TextAlign::Center;
+    TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool wrap = true;
     /// Makes the letters smaller until the block fits its box, but not below `minFontSize`.
     bool shrinkToFit = false;

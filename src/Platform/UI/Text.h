@@ -9,7 +9,7 @@ namespace Platform {
 
 /// Rich text in a rectangle. The members of its style are fields of its own, and presses pass through it by default.
 ///
-///     "Text": {"text": "Play", "fontSize": 84, "align": "LEFT", "color": "#231a2e", "outlineWidth": 0}
+///     "Text": {"text": "Play", "fontSize": 84, "align": "Left", "color": "#231a2e", "outlineWidth": 0}
 class Text final : public Graphic {
 public:
     Text() { blocksPointer = false; }

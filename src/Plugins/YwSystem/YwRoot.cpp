@@ -15,7 +15,7 @@ void YwRoot::Declare(Fields& fields) {
 void YwRoot::Awake() {
     if (PreventLoadCallBack || !YwSceneManager::Instance()) return;
     for (const Ref<Camera>& camera : m_Cameras)
-        AllCameraClearFlags.emplace_back(camera, std::exchange(camera->clearFlags, ClearFlags::DEPTH_ONLY));
+        AllCameraClearFlags.emplace_back(camera, std::exchange(camera->clearFlags, ClearFlags::DepthOnly));
     YwApplication::OnLoaded(GetObject());
 }
 
@@ -33,7 +33,7 @@ void ArrangeScene(SceneObject& root, int layer) {
     auto cameras = root.GetComponent<YwRoot>()->AllCameraClearFlags;
     std::ranges::sort(cameras, {}, [](const auto& each) { return std::pair(each.first->depth, each.first->Id()); });
     for (int depth = first; const auto& [camera, ownFlags] : cameras) {
-        camera->clearFlags = layer == 0 ? ownFlags : ClearFlags::DEPTH_ONLY;
+        camera->clearFlags = layer == 0 ? ownFlags : ClearFlags::DepthOnly;
         camera->depth = static_cast<float>(depth++);
     }
 

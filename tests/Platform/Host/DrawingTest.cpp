@@ -98,7 +98,7 @@ TEST_F(DrawingTest, OrderIsCamerasThenSortingOrderThenAgeWithTheScreenOnTop) {
     EXPECT_THAT(middle(), Red);
 
     const auto solid = Show<Camera>(R"("depth": -1, "showsWorld": false, "backgroundColor": "#00f")");
-    camera->clearFlags = ClearFlags::DEPTH_ONLY;
+    camera->clearFlags = ClearFlags::DepthOnly;
     EXPECT_THAT(middle(), Red);
     EXPECT_THAT(At(1, 1), Blue);
     solid->depth = 1;

@@ -35,7 +35,7 @@ TEST_F(ParticleSystemTest, EmitsTheSameAtAnyFrameRateAndLeavesTheBattlesRandomSo
 TEST_F(ParticleSystemTest, ParticlesFlyByTheirStyleAndTheObjectsScale) {
     const std::string common = R"("bursts": [{}], "lifetime": 2, "speed": 3, "direction": 0, "spread": 0, )";
     const std::pair<std::string, Vec2> cases[] = {
-        {R"("shape": "RING", "radius": 1)", {8, 0}},
+        {R"("shape": "Ring", "radius": 1)", {8, 0}},
         {R"("gravity": 4)", {6, -4}},
         {R"("drag": 2)", {3 * (1 - std::exp(-2.f)), 0}},
     };
@@ -66,7 +66,7 @@ TEST_F(ParticleSystemTest, OnlyWorldSpaceParticlesStayBehind) {
 }
 
 TEST_F(ParticleSystemTest, PlayAndStopReachChildrenAndTheStopActionWaitsForThem) {
-    const auto root = System(R"("playOnAwake": false, "duration": 0.1, "stopAction": "DESTROY")", R"("children": {
+    const auto root = System(R"("playOnAwake": false, "duration": 0.1, "stopAction": "Destroy")", R"("children": {
         "Smoke": {"components": {"ParticleSystem": {"playOnAwake": false, "loop": true, "rate": 60, "lifetime": 1}}}},)");
     const auto smoke = root->GetObject().Find("Smoke")->GetComponent<ParticleSystem>();
     RunFor(1);
@@ -81,7 +81,7 @@ TEST_F(ParticleSystemTest, PlayAndStopReachChildrenAndTheStopActionWaitsForThem)
 }
 
 TEST_F(ParticleSystemTest, APooledEffectPlaysAfreshEachTimeItIsEnabled) {
-    const auto system = System(R"("duration": 0.1, "bursts": [{"count": 3}], "stopAction": "DISABLE")");
+    const auto system = System(R"("duration": 0.1, "bursts": [{"count": 3}], "stopAction": "Disable")");
     for (int use = 0; use < 2; ++use) {
         system->GetObject().SetActive(true);
         Step();

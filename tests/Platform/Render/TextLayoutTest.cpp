@@ -59,8 +59,8 @@ TEST_F(TextLayoutTest, ColourTagsNest) {
 TEST_F(TextLayoutTest, AlignsKernedLinesWithoutTheirTrailingBlanks) {
     Set("AV  ", {100, 50});
     EXPECT_THAT(layout.Letters()[0].pen, IsNearPoint(41.25f, 22));
-    style.align = TextAlign::RIGHT;
-    style.verticalAlign = TextVerticalAlign::TOP;
+    style.align = TextAlign::Right;
+    style.verticalAlign = TextVerticalAlign::Top;
     Set("AV  ", {100, 50});
     EXPECT_THAT(layout.Letters()[1].pen, IsNearPoint(90, 42));
 }

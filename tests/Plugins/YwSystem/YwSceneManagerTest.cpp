@@ -307,10 +307,10 @@ TEST_F(Screens, CamerasKeepTheirOrderAndClearOnlyAsAScreen) {
     };
     using testing::Pair;
     manager->PopUp("Map");
-    EXPECT_THAT(cameras(), ElementsAre(Pair(11, ClearFlags::DEPTH_ONLY), Pair(10, ClearFlags::DEPTH_ONLY)));
+    EXPECT_THAT(cameras(), ElementsAre(Pair(11, ClearFlags::DepthOnly), Pair(10, ClearFlags::DepthOnly)));
     manager->Close();
     manager->Screen("Map");
-    EXPECT_THAT(cameras(), ElementsAre(Pair(1, ClearFlags::SOLID_COLOR), Pair(0, ClearFlags::SOLID_COLOR)));
+    EXPECT_THAT(cameras(), ElementsAre(Pair(1, ClearFlags::SolidColor), Pair(0, ClearFlags::SolidColor)));
 }
 
 TEST_F(Screens, ASecondLoadOfAPendingSceneIsIgnored) {
