@@ -64,10 +64,6 @@ bool CarriesAny(const Template& prefab) {
     return (static_cast<bool>(prefab.Prototype().GetComponent<T>()) || ...);
 }
 
-bool IsEnemy(const CharacterRow& row) {
-    return row.CharacterTypes == CharacterTypes::ZOMBIE || row.CharacterTypes == CharacterTypes::BOSS_ZOMBIE;
-}
-
 class SheetCheck {
 public:
     void Run() {
@@ -102,7 +98,7 @@ private:
     static void Check(const CharacterRow& unit, const RowCheck& row) {
         row.AllowVisual("TakeDmgVFXAddr", unit.TakeDmgVFXAddr);
         row.AllowVisual("DieVFXAddr", unit.DieVFXAddr);
-        if (IsEnemy(unit)) {
+        if (unit.IsEnemy()) {
             const auto prefab = row.RequirePrefab<Character>("PrefabAddr", unit.PrefabAddr);
             row.Require(!CarriesAny<CoreCity, Carriage>(*prefab), "PrefabAddr", unit.PrefabAddr + " is not an enemy");
             row.RequireStats(unit.BaseStats, {HP, MOVE_SPEED});
@@ -156,7 +152,7 @@ private:
 
     // An enemy with no health cannot die, and one with no speed never comes within reach: its wave would not end.
     static void Check(const LevelWave& group, const RowCheck& row) {
-        row.Require(group.Zombie && IsEnemy(*group.Zombie), "Zombie", "must name an enemy");
+        row.Require(group.Zombie && group.Zombie->IsEnemy(), "Zombie", "must name an enemy");
         for (const StatTypes stat : {HP, MOVE_SPEED}) {
             const float base = group.Zombie->BaseStats.Get(stat), flat = group.ModifyFlatStats.Get(stat);
             row.Require(WithBonuses(base, flat, group.ModifyMultiplierStats.Get(stat)) > 0,

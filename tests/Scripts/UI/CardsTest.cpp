@@ -1,12 +1,12 @@
+#include "Scripts/Game/TalentCards/CardShop.h"
 #include "Scripts/Game/TalentCards/TalentsCardModel.h"
-#include "Scripts/UI/Cards/CardShop.h"
 #include "Scripts/UI/Cards/TalentCardItemView.h"
 #include "Scripts/UI/ScreensTest.h"
 
 using namespace Qorbel::Lumvark;
 using namespace TalentCards;
 using namespace testing;
-namespace CardShop = UI::CardShop;
+namespace CardShop = TalentCards::CardShop;
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include "Scripts/Game/TalentCards/CardShop.h"
 #include "Scripts/Game/TalentCards/TalentsCardModel.h"
 #include "Scripts/UI/BattleScreensTest.h"
-#include "Scripts/UI/Cards/CardShop.h"
 
 namespace Qorbel::Lumvark::UI {
 namespace {
@@ -37,8 +37,8 @@ protected:
 };
 
 TEST_F(LayoutTest, OfTheMenus) {
-    const auto& cards = CardShop::Catalogue().talentCardItems;
-    TalentCards::TalentsCardModel::Instance().AddTalentCard(CardShop::Catalogue(), cards);
+    const auto& cards = TalentCards::CardShop::Catalogue().talentCardItems;
+    TalentCards::TalentsCardModel::Instance().AddTalentCard(TalentCards::CardShop::Catalogue(), cards);
     CheckScene("ScreenHome");
     Tap("TabCards");
     CheckScene("SceenTalentCards");

@@ -18,6 +18,10 @@ struct CharacterRow : Platform::SheetRow {
     std::vector<Platform::SheetRef<SkillRow>> Skills;
     Global::StatTable BaseStats;
 
+    bool IsEnemy() const {
+        return CharacterTypes == Global::CharacterTypes::ZOMBIE ||
+               CharacterTypes == Global::CharacterTypes::BOSS_ZOMBIE;
+    }
     void Declare(Platform::Columns& columns);
 };
 

@@ -45,9 +45,7 @@ public:
     StatTable& LevelMultiplierStats() { return levelMultiplierStats; }
     const StatTable& LevelMultiplierStats() const { return levelMultiplierStats; }
 
-    bool IsEnemy() const {
-        return Data().CharacterTypes == CharacterTypes::ZOMBIE || Data().CharacterTypes == CharacterTypes::BOSS_ZOMBIE;
-    }
+    bool IsEnemy() const { return Data().IsEnemy(); }
     /// `value` under this unit's temporary bonuses for that stat.
     float Boosted(StatTypes stat, float value) const {
         return tempStats ? WithBonuses(value, tempStats->flat.Get(stat), tempStats->multipliers.Get(stat)) : value;

@@ -1,5 +1,7 @@
 #include "Scripts/Game/ProjectilePatternStrategy/ProjectilePatterns.h"
 
+#include "Scripts/Global/Utilities/Geometry.h"
+
 namespace Qorbel::Lumvark::Gameplay {
 
 std::vector<Vec3> ArcPattern::CreatePattern(Vec3, Vec3, int) const {
@@ -21,13 +23,7 @@ std::vector<Vec3> CustomPattern::CreatePattern(Vec3 origin, Vec3, int) const {
 
 std::vector<Vec3> LinePattern::CreatePattern(Vec3 origin, Vec3 eulerAngles, int projectileNumber) const {
     const Vec2 aim = DirectionOf(SqrLength(eulerAngles) < 1e-6f ? 90 : eulerAngles.z);
-    return CenteredRow(origin, Vec3{-aim.y, aim.x, 0} * space, projectileNumber);
-}
-
-std::vector<Vec3> CenteredRow(Vec3 origin, Vec3 step, int count) {
-    std::vector<Vec3> points;
-    for (int i = 0; i < count; ++i) points.push_back(origin + step * (i - (count - 1) * 0.5f));
-    return points;
+    return Utilities::CenteredRow(origin, Vec3{-aim.y, aim.x, 0} * space, projectileNumber);
 }
 
 }  // namespace Qorbel::Lumvark::Gameplay

@@ -50,7 +50,4 @@ private:
     float space = 0;
 };
 
-/// `count` points, `step` apart, centred on `origin`.
-std::vector<Vec3> CenteredRow(Vec3 origin, Vec3 step, int count);
-
 }  // namespace Qorbel::Lumvark::Gameplay

@@ -10,4 +10,10 @@ void LookAtDir(Transform& transform, Vec3 direction, float offset) {
     if (SqrLength(direction) >= 1e-10f) transform.SetAngle(AngleOf(direction) + offset);
 }
 
+std::vector<Vec3> CenteredRow(Vec3 origin, Vec3 step, int count) {
+    std::vector<Vec3> points;
+    for (int i = 0; i < count; ++i) points.push_back(origin + step * (i - (count - 1) * 0.5f));
+    return points;
+}
+
 }  // namespace Qorbel::Lumvark::Global::Utilities

@@ -1,8 +1,8 @@
 #include "Scripts/UI/Cards/PopupUprgadeCard.h"
 
 #include "Platform/Tween/Tweens.h"
+#include "Scripts/Game/TalentCards/CardShop.h"
 #include "Scripts/Game/TalentCards/TalentsCardModel.h"
-#include "Scripts/UI/Cards/CardShop.h"
 #include "Scripts/UI/Tap.h"
 
 namespace Qorbel::Lumvark::UI {

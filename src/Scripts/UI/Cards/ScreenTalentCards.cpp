@@ -1,7 +1,7 @@
 #include "Scripts/UI/Cards/ScreenTalentCards.h"
 
 #include "Plugins/YwSystem/YwSceneManager.h"
-#include "Scripts/UI/Cards/CardShop.h"
+#include "Scripts/Game/TalentCards/CardShop.h"
 #include "Scripts/UI/Tap.h"
 
 namespace Qorbel::Lumvark::UI {
@@ -33,12 +33,12 @@ void ScreenTalentCards::OnDisable() {
     EventDispatcher::Instance().Unregister<GameEvents::OnCurrencyChanged>(this, &ScreenTalentCards::OnCurrencyChanged);
 }
 
-bool ScreenTalentCards::CanDraw() { return CardShop::CanDraw(); }
+bool ScreenTalentCards::CanDraw() { return TalentCards::CardShop::CanDraw(); }
 
 void ScreenTalentCards::DrawCard() {
     if (!CanDraw()) return;
     PlayTap();
-    const std::vector<TalentCards::TalentCardItem> cards = CardShop::Draw();
+    const std::vector<TalentCards::TalentCardItem> cards = TalentCards::CardShop::Draw();
     UpdateTalentCardsView();
     YwSceneManager::Instance()->PopUp("PopupOpenCards", cards);
 }
@@ -51,9 +51,9 @@ void ScreenTalentCards::ShowDrawButton() { drawCardBtn->interactable = CanDraw()
 
 void ScreenTalentCards::UpdateTalentCardsView() {
     for (size_t i = 0; i < talentCardItems.size(); ++i)
-        talentCardItems[i]->ShowViews(CardShop::Catalogue().talentCardItems.at(i));
+        talentCardItems[i]->ShowViews(TalentCards::CardShop::Catalogue().talentCardItems.at(i));
     ShowDrawButton();
-    drawPriceTxt->text = std::to_string(CardShop::Price());
+    drawPriceTxt->text = std::to_string(TalentCards::CardShop::Price());
     drawPriceTxt->color = CanDraw() ? Colors::Black : Colors::Red;
 }
 

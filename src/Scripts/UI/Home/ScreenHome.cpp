@@ -3,10 +3,10 @@
 #include "Platform/UI/UITweens.h"
 #include "Plugins/YwSystem/YwSceneManager.h"
 #include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/TalentCards/CardShop.h"
 #include "Scripts/Game/TalentCards/TalentsCardModel.h"
 #include "Scripts/Global/Save/UserData.h"
 #include "Scripts/Global/Utilities/SceneUtilities.h"
-#include "Scripts/UI/Cards/CardShop.h"
 #include "Scripts/UI/Tap.h"
 
 namespace Qorbel::Lumvark::UI {
@@ -128,7 +128,7 @@ void ScreenHome::UpdateView() {
 }
 
 void ScreenHome::UpdateNotiImg() {
-    imgNoti->GetObject().SetActive(CardShop::CanDraw() ||
+    imgNoti->GetObject().SetActive(TalentCards::CardShop::CanDraw() ||
                                    TalentCards::TalentsCardModel::Instance().IsAnyCardCanUpgrade());
 }
 

@@ -1,6 +1,6 @@
 #include "Scripts/Game/Level/Spawner/SpawnPatterns.h"
 
-#include "Scripts/Game/ProjectilePatternStrategy/ProjectilePatterns.h"
+#include "Scripts/Global/Utilities/Geometry.h"
 
 namespace Qorbel::Lumvark::Gameplay {
 
@@ -15,7 +15,7 @@ void LineSpawnPattern::Declare(Fields& fields) {
 }
 
 std::vector<Vec3> LineSpawnPattern::GetPositions(Vec3 origin, int count, float angle) const {
-    return CenteredRow(origin, RotationZ(angle) * Normalized(direction) * space, count);
+    return Utilities::CenteredRow(origin, RotationZ(angle) * Normalized(direction) * space, count);
 }
 
 std::vector<Vec3> VSpawnPattern::GetPositions(Vec3 origin, int count, float angle) const {
@@ -36,7 +36,8 @@ std::vector<Vec3> WSpawnPattern::GetPositions(Vec3 origin, int count, float angl
     const Quat turn = RotationZ(angle);
     const int outer = std::min(columns, count);
     const int inner = count - outer;
-    std::vector<Vec3> points = CenteredRow(origin + turn * Vec3{0, spacing / 2, 0}, turn * Vec3{spacing, 0, 0}, outer);
+    std::vector<Vec3> points =
+        Utilities::CenteredRow(origin + turn * Vec3{0, spacing / 2, 0}, turn * Vec3{spacing, 0, 0}, outer);
     const float width = spacing * (outer - 2);
     const float step = inner < 2 ? 0 : width / (inner - 1);
     for (int j = 0; j < inner; ++j) points.push_back(origin + turn * Vec3{step * j - width / 2, -spacing / 2, 0});

@@ -92,8 +92,7 @@ bool Spawner::HasZombieInLevel() const {
 Task<Ref<Character>> Spawner::SpawnCharacter(const CharacterRow& row, Vec3 position, StatTable flat,
                                              StatTable multipliers) {
     // However long its template takes, an enemy that has been called for keeps its wave open.
-    const int enemies =
-        row.CharacterTypes == CharacterTypes::ZOMBIE || row.CharacterTypes == CharacterTypes::BOSS_ZOMBIE;
+    const int enemies = row.IsEnemy() ? 1 : 0;
     unitsOnTheirWay += enemies;
     Pin<Character> unit;
     try {

@@ -1,4 +1,4 @@
-#include "Scripts/UI/Cards/CardShop.h"
+#include "Scripts/Game/TalentCards/CardShop.h"
 
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/TalentCards/TalentsCardModel.h"
@@ -6,10 +6,9 @@
 #include "Scripts/Global/Save/UserData.h"
 #include "common/Containers/Saturate.h"
 
-namespace Qorbel::Lumvark::UI::CardShop {
+namespace Qorbel::Lumvark::TalentCards::CardShop {
 
 using namespace Global;
-using namespace TalentCards;
 
 const TalentsCardData& Catalogue() { return GameManager::Instance().TalentCards(); }
 
@@ -29,4 +28,4 @@ std::vector<TalentCardItem> Draw() {
     return cards;
 }
 
-}  // namespace Qorbel::Lumvark::UI::CardShop
+}  // namespace Qorbel::Lumvark::TalentCards::CardShop
