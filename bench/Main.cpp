@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "App/Boot.h"
+#include "Platform/Storage/TempFolder.h"
 #include "Workloads.h"
-#include "drive/ScratchFolder.h"
 
 int main(int argc, char** argv) try {
     CLI::App command("Measures Lumvark's speed on its real classes and content.", "lumvark-bench");
@@ -25,8 +25,8 @@ int main(int argc, char** argv) try {
         each->add_option("N", enemies, "How many enemies")->required()->check(CLI::PositiveNumber);
     CLI11_PARSE(command, argc, argv);
 
-    const Drive::ScratchFolder data;
-    Drive::Session session({.runtime = {.contentFolders = {content}, .dataFolder = data.path}});
+    const TempFolder data;
+    Drive::Session session({.runtime = {.contentFolders = {content}, .dataFolder = data.Path()}});
     if (*swarm) Bench::Swarm(session, enemies, frames.value_or(600));
     else if (*crowd) Bench::Crowd(session, enemies, frames.value_or(600));
     else if (*quiet) Bench::Quiet(session, frames.value_or(600));

@@ -8,17 +8,6 @@
 
 using namespace Platform;
 
-TempFolder::TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "lumvark-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("No temporary folder could be made");
-    path = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 RuntimeTest::~RuntimeTest() {
     runtime.reset();
     EXPECT_THAT(errors, testing::IsEmpty()) << "errors were logged";

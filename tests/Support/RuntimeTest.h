@@ -11,19 +11,8 @@
 #include "Platform/Core/Runtime.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Scene/TypeRegistry.h"
+#include "Platform/Storage/TempFolder.h"
 #include "Platform/Tasks/Task.h"
-
-/// A folder that is removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    ~TempFolder();
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
 
 /// A Runtime over the shipped content and an empty data folder, with the engine's own types registered.
 /// The test fails if it leaves an error in the log that it did not take with `TakeErrors`.
@@ -59,7 +48,7 @@ protected:
 
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
-    TempFolder dataFolder;
+    Platform::TempFolder dataFolder;
     /// Every line of every level.
     std::vector<std::string> log;
     Platform::RuntimeOptions options = DefaultOptions();

@@ -7,7 +7,7 @@
 #include "App/Boot.h"
 #include "App/ContentCheck.h"
 #include "Platform/Host/ScreenSize.h"
-#include "drive/ScratchFolder.h"
+#include "Platform/Storage/TempFolder.h"
 #include "drive/Script.h"
 
 namespace {
@@ -46,11 +46,11 @@ void Play(const Arguments& arguments) {
             throw std::runtime_error("Cannot read " + arguments.script.string());
     }
 
-    std::optional<Drive::ScratchFolder> scratch;
+    std::optional<TempFolder> scratch;
     const auto [left, top, right, bottom] = arguments.notch;
     Drive::Session session({
         .runtime = {.contentFolders = {arguments.content},
-                    .dataFolder = arguments.data.empty() ? scratch.emplace().path : arguments.data.string(),
+                    .dataFolder = arguments.data.empty() ? scratch.emplace().Path() : arguments.data,
                     .seed = arguments.seed,
                     .slowLoads = arguments.slowLoads},
         .display = {.size = *ParseScreenSize(arguments.size), .insets = {left, top, right, bottom}},
