@@ -44,7 +44,6 @@ public:
 
     /// Whether it is emitting or may still have particles.
     bool IsPlaying() const { return emitting || !births.empty(); }
-    bool IsEmitting() const { return emitting; }
     /// Calls `visit` with each living `Particle`, oldest first.
     void ForEachParticle(auto visit) const {
         const Affine pose = GetTransform().LocalToWorld();

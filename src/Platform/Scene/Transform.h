@@ -40,7 +40,6 @@ public:
 
     Vec3 LocalPosition() const { return local.position; }
     Quat LocalRotation() const { return local.rotation; }
-    Vec3 LocalEulerAngles() const { return ToEuler(local.rotation); }
     Vec3 LocalScale() const { return local.scale; }
     void SetLocalPosition(Vec3 position) { local.position = position, Invalidate(); }
     void SetLocalRotation(Quat rotation) { local.rotation = rotation, Invalidate(); }
