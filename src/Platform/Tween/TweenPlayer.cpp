@@ -55,10 +55,12 @@ void TweenPlayer::Advance() {
 }
 
 void TweenPlayer::Recycle(TweenState& state) {
+    // A sequence before its steps, as they were made: the next one then takes the same slots in the same order, and a
+    // pass keeps reading memory from front to back.
+    spare.PushBack(state);
     while (!state.steps.empty()) Recycle(state.steps.front());
     ++state.generation;
     static_cast<TweenPlan&>(state) = {};
-    spare.PushBack(state);
 }
 
 }  // namespace Platform

@@ -3,16 +3,6 @@
 #include "Scripts/Game/Characters/Character.h"
 
 namespace Qorbel::Lumvark::Gameplay {
-namespace {
-
-/// False, having moved nothing, when `obj` is not a unit.
-bool Walk(Transform& obj, Vec3 direction, float speed) {
-    if (!obj.GetObject().GetComponent<Character>()) return false;
-    obj.Translate(Normalized(direction) * speed * Time::Delta());
-    return true;
-}
-
-}  // namespace
 
 void StraightMovingStrategy::Move(Transform& obj, Vec3 direction, float speed) {
     SetMovementDirection(direction);
@@ -23,20 +13,23 @@ void StraightMovingStrategy::Move(Transform& obj, Ref<Transform> target, float s
     Move(obj, Normalized(target->Position() - obj.Position()), speed);
 }
 
+void WalkingStrategy::Move(Transform& obj, Ref<Transform> target, float speed) {
+    Move(obj, target->Position() - obj.Position(), speed);
+}
+
+bool WalkingStrategy::Walk(Transform& obj, Vec3 direction, float speed) {
+    if (obj.GetHandle() != knownUnit && !obj.GetObject().GetComponent<Character>()) return false;
+    knownUnit = obj.GetHandle();
+    obj.Translate(Normalized(direction) * speed * Time::Delta());
+    return true;
+}
+
 void ZombieStraightMovingStrategy::Move(Transform& obj, Vec3 direction, float speed) {
     if (Walk(obj, direction, speed)) SetMovementDirection(direction);
 }
 
-void ZombieStraightMovingStrategy::Move(Transform& obj, Ref<Transform> target, float speed) {
-    Move(obj, target->Position() - obj.Position(), speed);
-}
-
 void BossesStraightMovingStrategy::Move(Transform& obj, Vec3 direction, float speed) {
     if (Walk(obj, direction, speed)) SetMovementDirection(Normalized(direction));
-}
-
-void BossesStraightMovingStrategy::Move(Transform& obj, Ref<Transform> target, float speed) {
-    Move(obj, target->Position() - obj.Position(), speed);
 }
 
 }  // namespace Qorbel::Lumvark::Gameplay
