@@ -53,11 +53,14 @@ const Sample& Highest(const std::vector<Sample>& samples, Key key) {
 }
 
 void PrintTimes(std::string_view name, std::vector<Sample> samples) {
+    // The first second puts up a whole new picture; what comes later interrupts the player.
     const int64_t first = samples.front().frame;
+    const Sample later = Highest(samples, [&](const Sample& each) { return each.frame < first + 60 ? 0 : each.cpu; });
     std::ranges::sort(samples, {}, &Sample::cpu);
-    fmt::print("{:<16} {:>6} frames: median {:.3f} ms, worst {:.2f} ms (frame {}, {}), worst by the clock {:.2f} ms\n",
-               name, samples.size(), samples[samples.size() / 2].cpu, samples.back().cpu, samples.back().frame - first,
-               samples.back().front, Highest(samples, &Sample::wall).wall);
+    fmt::print("{}: {} frames, median {:.3f} ms, worst {:.2f} ms, by the clock {:.2f} ms\n", name, samples.size(),
+               samples[samples.size() / 2].cpu, samples.back().cpu, Highest(samples, &Sample::wall).wall);
+    fmt::print("    worst after the first second {:.2f} ms (frame {}, {}, of which the mesh {:.2f} ms)\n", later.cpu,
+               later.frame - first, later.front, later.drawn.buildTime.count());
 }
 
 void PrintBusiest(const std::vector<Sample>& samples) {
@@ -80,7 +83,7 @@ void Draw(Drive::Session& session, int frames) {
         std::ranges::move(std::exchange(samples, {}), std::back_inserter(all));
     };
     EnterBattle(session);
-    report("to the battle");
+    report("Boot to battle");
 
     // The core cannot fall, so every wave is seen, and against a train with no cards the enemies pile up.
     for (const LevelRow& level : Sheets().Levels) {
@@ -90,21 +93,21 @@ void Draw(Drive::Session& session, int frames) {
         report(level.Name);
         for (session.Wait(1); Drive::FrontScene() != "ScreenGame"; session.Wait(1))
             YwSceneManager::Instance()->Close(true);
+        samples.clear();
     }
     PrintBusiest(all);
 }
 
-void Boot(Drive::Session& session) {
+void Boot(Drive::Session& session, double launched) {
     using namespace std::chrono;
-    const double start = WallMilliseconds();
     std::vector<Sample>& samples = RecordFrames(session.Host());
     for (auto due = steady_clock::now(); !session.TakesInput("ScreenHome");) {
         if (session.Now() > 30) throw std::runtime_error("The home screen never came: " + session.Situation());
         session.Tick();
-        std::this_thread::sleep_until(due = std::max(due + FrameLength, steady_clock::now()));
+        std::this_thread::sleep_until(due += FrameLength);
     }
     PrintTimes("boot", samples);
-    fmt::print("{:.2f} s to the home screen\n", (WallMilliseconds() - start) / 1e3);
+    fmt::print("{:.2f} s to the home screen\n", (WallMilliseconds() - launched) / 1e3);
 }
 
 }  // namespace Bench

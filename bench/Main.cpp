@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "App/Boot.h"
+#include "App/ContentCheck.h"
+#include "Meters.h"
 #include "Platform/Storage/TempFolder.h"
 #include "Workloads.h"
 
@@ -25,13 +27,15 @@ int main(int argc, char** argv) try {
         each->add_option("N", enemies, "How many enemies")->required()->check(CLI::PositiveNumber);
     CLI11_PARSE(command, argc, argv);
 
+    const double launched = Bench::WallMilliseconds();
+    if (const auto failure = App::CheckContent(content)) throw Drive::GameFailure(*failure);
     const TempFolder data;
     Drive::Session session({.runtime = {.contentFolders = {content}, .dataFolder = data.Path()}});
     if (*swarm) Bench::Swarm(session, enemies, frames.value_or(600));
     else if (*crowd) Bench::Crowd(session, enemies, frames.value_or(600));
     else if (*quiet) Bench::Quiet(session, frames.value_or(600));
     else if (*draw) Bench::Draw(session, frames.value_or(36000));
-    else Bench::Boot(session);
+    else Bench::Boot(session, launched);
     if (Runtime::Current().ErrorCount() > 0)
         throw std::runtime_error("The game logged errors, so the figures are void");
 } catch (const std::exception& error) {

@@ -15,7 +15,7 @@ void Crowd(Drive::Session& session, int enemies, int frames);
 void Quiet(Drive::Session& session, int frames);
 /// Plays each level for at most that many frames, and builds every frame as a window would.
 void Draw(Drive::Session& session, int frames);
-/// From the start to a home screen that takes input, at the pace of a window.
-void Boot(Drive::Session& session);
+/// From that moment on the wall clock to a home screen that takes input, at the pace of a window.
+void Boot(Drive::Session& session, double launched);
 
 }  // namespace Bench
