@@ -76,8 +76,7 @@ void Quiet(Drive::Session& session, int frames) {
     Arena arena(session);
     arena.AddFullTrain();
     for (const CharacterRow& row : Sheets().Characters)
-        if (row.CharacterTypes == CharacterTypes::ZOMBIE || row.CharacterTypes == CharacterTypes::BOSS_ZOMBIE)
-            arena.AddEnemies(row, arena.RandomPlaces(20, 80, 100));
+        if (row.IsEnemy()) arena.AddEnemies(row, arena.RandomPlaces(20, 80, 100));
     const ProjectileRow& bullet = Bullet(0.5f, Undying);
     for (const Vec2& from : arena.RandomPlaces(50, 20, 30)) Shoot(bullet, from, arena.RandomDirection());
     session.Wait(15);  // until every list has grown to its size
