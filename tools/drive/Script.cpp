@@ -48,22 +48,22 @@ void Touch(const Call& call) {
 
 void PrintPlace(const Call& call) {
     const Vec2Int center = glm::round(call.session.Locate(call.words[1]));
-    call.answers << Json{center.x, Runtime::Current().display.size.y - center.y} << std::endl;
+    call.answers << Json{center.x, Runtime::Current().display.size.y - center.y} << '\n';
 }
 
 void PrintState(const Call& call) {
-    call.answers << ReadState(call.session).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    call.answers << ReadState(call.session).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
 void PrintReached(const Call& call) {
     const std::optional<Awkward> moment = ParseEnum<Awkward>(call.words[1]);
     if (!moment) throw CommandError(fmt::format("there is no moment \"{}\"", call.words[1]));
-    call.answers << Json(Reach(call.session, *moment)) << std::endl;
+    call.answers << Json(Reach(call.session, *moment)) << '\n';
 }
 
 void PrintTally(const Call& call) {
     if (!call.referee) throw CommandError("there is no referee");
-    call.answers << Json(call.referee->Tally()) << std::endl;
+    call.answers << Json(call.referee->Tally()) << '\n';
 }
 
 struct Command {
@@ -89,7 +89,7 @@ constexpr Command Commands[] = {
     {"foreground", [](const Call& call) { call.session.SetInBackground(false); }},
     {"autoplay [S]", [](const Call& call) { Autoplay(call.session, call.Seconds(1, 1200)); }},
     {"playtest [S]",
-     [](const Call& call) { call.answers << Playtest(call.session, call.Seconds(1, 1200)).ToJson() << std::endl; }},
+     [](const Call& call) { call.answers << Playtest(call.session, call.Seconds(1, 1200)).ToJson() << '\n'; }},
     {"monkey S", [](const Call& call) { Monkey(call.session, call.Seconds(1)); }},
     {"reach MOMENT", PrintReached},
     {"home", [](const Call& call) { GoHome(call.session); }},
@@ -105,6 +105,7 @@ void Run(const Call& call) {
     if (command == std::end(Commands)) throw CommandError(fmt::format("there is no command \"{}\"", call.words[0]));
     if (!command->Takes(std::ssize(call.words) - 1)) throw CommandError(fmt::format("write: {}", command->usage));
     command->run(call);
+    call.answers.flush();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ constexpr float OutlineDrop = 0.5f;
 /// How much of a negative saturation turns into white.
 constexpr float Bleach = 0.9f;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and too frequent for a call of lround
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
 uint16_t ToWord(float value) { return static_cast<uint16_t>(std::clamp(value * 65535, 1.f, 65535.f)); }
 std::array<uint8_t, 4> ToBytes(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }

@@ -73,8 +73,8 @@ int ReadLayer(const JsonNode& node) {
 /// Turns an expanded document into nodes: first all objects, so that components can then refer to any of them.
 class Template::Reader {
 public:
-    std::vector<Node> Read(const JsonNode& root, std::string defaultName) {
-        ReadObject(root, root.Has("name") ? root["name"].AsText() : std::move(defaultName), 0);
+    std::vector<Node> Read(const JsonNode& root, const std::string& defaultName) {
+        ReadObject(root, root.Has("name") ? root["name"].AsText() : defaultName, 0);
         for (const auto& [index, components] : componentLists)
             for (const auto& [className, values] : components.Members())
                 nodes[index].components.push_back(ReadComponent(className, values, index));

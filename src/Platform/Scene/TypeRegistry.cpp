@@ -2,7 +2,7 @@
 
 namespace Platform {
 
-void TypeRegistry::Insert(std::string name, Entry entry) {
+void TypeRegistry::Insert(const std::string& name, Entry entry) {
     const Entry& known = entries.try_emplace(name, entry).first->second;
     if (known.component != entry.component || known.createAsset != entry.createAsset)
         throw std::logic_error("Two classes are registered under the name " + name);

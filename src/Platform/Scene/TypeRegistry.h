@@ -24,9 +24,9 @@ public:
 
     /// For a class whose own name is taken by one in another namespace.
     template <class T>
-    void AddAs(std::string name) {
-        if constexpr (std::derived_from<T, Component>) Insert(std::move(name), {&ComponentType::Of<T>(), nullptr});
-        else Insert(std::move(name), {nullptr, []() -> std::shared_ptr<DataAsset> { return std::make_shared<T>(); }});
+    void AddAs(const std::string& name) {
+        if constexpr (std::derived_from<T, Component>) Insert(name, {&ComponentType::Of<T>(), nullptr});
+        else Insert(name, {nullptr, []() -> std::shared_ptr<DataAsset> { return std::make_shared<T>(); }});
     }
 
     void AddLayer(std::string name);
@@ -42,7 +42,7 @@ private:
         std::shared_ptr<DataAsset> (*createAsset)();
     };
 
-    void Insert(std::string name, Entry entry);
+    void Insert(const std::string& name, Entry entry);
 
     std::map<std::string, Entry, std::less<>> entries;
     std::vector<std::string> layers{"Default"};

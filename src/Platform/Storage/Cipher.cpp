@@ -26,7 +26,7 @@ std::string RunAes(const AesKey& key, std::string_view input, bool encrypt) {
         ERR_clear_error();
         throw std::invalid_argument(encrypt ? "The data cannot be encrypted" : "The data cannot be decrypted");
     }
-    output.resize(static_cast<size_t>(body + tail));
+    output.resize(static_cast<size_t>(body) + static_cast<size_t>(tail));
     return output;
 }
 

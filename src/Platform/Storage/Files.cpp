@@ -80,7 +80,7 @@ void FileSystem::Rename(const Path& from, const Path& to) {
     try {
         OpenFile(to.parent_path(), O_RDONLY | O_DIRECTORY).Flush();
     } catch (const std::system_error&) {
-        // The rename has happened, and not every file system can flush a folder.
+        // Ignored: the rename has happened, and not every file system can flush a folder.
     }
 }
 
@@ -121,7 +121,7 @@ void StagedFile::Discard() noexcept {
     try {
         files.Remove(temporary);
     } catch (const std::exception&) {
-        // Nothing reads a leftover, and the next write replaces it.
+        // Ignored: nothing reads a leftover, and the next write replaces it.
     }
 }
 

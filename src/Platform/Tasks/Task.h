@@ -151,6 +151,7 @@ Task<> WhenAll(std::vector<Task<>> tasks);
 template <class Items, class Start>
 auto WhenAll(const Items& items, Start start) {
     std::vector<decltype(start(*std::begin(items)))> tasks;
+    tasks.reserve(std::size(items));
     for (const auto& item : items) tasks.push_back(start(item));
     return WhenAll(std::move(tasks));
 }

@@ -15,7 +15,7 @@ auto& Remembered() { return Runtime::Current().Service<Callbacks>().m_OnLoaded; 
 
 std::shared_ptr<SceneLoad> LoadLevel(const std::string& sceneName, bool async, bool additive,
                                      OnLoadedDelegate onLoaded) {
-    if (!Remembered().try_emplace(sceneName, std::move(onLoaded)).second) return nullptr;
+    if (!Remembered().emplace(sceneName, std::move(onLoaded)).second) return nullptr;
     const LoadSceneMode mode = additive ? LoadSceneMode::Additive : LoadSceneMode::Single;
     return async ? Scenes::LoadAsync(sceneName, mode) : Scenes::Load(sceneName, mode);
 }

@@ -168,7 +168,8 @@ void YwSceneManager::ShowLoading(std::optional<CallbackData> timeOut) {
 }
 
 void YwSceneManager::HideLoading() {
-    if (m_LoadingCount == 0 || --m_LoadingCount > 0) return;
+    if (m_LoadingCount == 0) return;
+    if (--m_LoadingCount > 0) return;
     for (const RoutineHandle& timeOut : std::exchange(loadingTimeOuts, {})) timeOut.Stop();
     shields.Hide(SHIELD_TOP_INDEX);
     if (m_LoadingTop) m_LoadingTop->SetActive(false);

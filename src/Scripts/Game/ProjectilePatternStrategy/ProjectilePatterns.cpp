@@ -10,6 +10,7 @@ std::vector<Vec3> ArcPattern::CreatePattern(Vec3, Vec3, int) const {
 
 std::vector<Vec3> CirclePattern::CreatePattern(Vec3 origin, Vec3, int projectileNumber) const {
     std::vector<Vec3> points;
+    points.reserve(std::max(projectileNumber, 0));
     for (int i = 0; i < projectileNumber; ++i)
         points.push_back(PointOnCircle(origin, radius, 360.f / projectileNumber * i));
     return points;
@@ -17,6 +18,7 @@ std::vector<Vec3> CirclePattern::CreatePattern(Vec3 origin, Vec3, int projectile
 
 std::vector<Vec3> CustomPattern::CreatePattern(Vec3 origin, Vec3, int) const {
     std::vector<Vec3> points;
+    points.reserve(offsets.size());
     for (const Vec3& offset : offsets) points.push_back(origin + offset);
     return points;
 }

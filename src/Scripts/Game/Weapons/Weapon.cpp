@@ -17,7 +17,8 @@ void Weapon::Initialize(const WeaponRow& data, Character& unit) {
     SetCurStats(data.BaseStats);
     try {
         OnPerkAdded();
-    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): the weapon works on with its row's values
+    } catch (const std::exception&) {
+        // Ignored: the weapon works on with its row's values
     }
     GetObject().SetName(data.Name + "_" + unit.GetObject().Name());
     targetingStrategy = Utilities::GetTargetingStrategy(*this, data.TargetStrategy);

@@ -28,7 +28,7 @@ void TryRestore(const std::filesystem::path& file, const std::optional<std::stri
         if (bytes) Platform::WriteAtomically(FileSystem::Current(), file, *bytes);
         else FileSystem::Current().Remove(file);
     } catch (const std::exception&) {
-        // The profile's other file holds a whole record, and the next save writes both.
+        // Ignored: the profile's other file holds a whole record, and the next save writes both.
     }
 }
 
@@ -107,7 +107,7 @@ void FileDataHandler::Delete(const ProfileId& profileId) const {
         FileSystem& files = FileSystem::Current();
         if (files.Exists(paths->save) || files.Exists(paths->backup)) files.Remove(paths->save.parent_path());
     } catch (const std::exception&) {
-        // A profile that could not be deleted is simply still listed.
+        // Ignored: a profile that could not be deleted is simply still listed.
     }
 }
 

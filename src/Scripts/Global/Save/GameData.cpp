@@ -48,6 +48,7 @@ GameData::GameData() {
 // Written by hand because the JSON library widens a float to a double, which turns 0.1 into 0.10000000149011612.
 std::string GameData::ToJson() const {
     std::vector<std::string> balances;
+    balances.reserve(Currency.size());
     for (const auto& [type, amount] : Currency)
         balances.push_back(fmt::format(R"("{}":{})", Platform::EnumName(type), amount));
     return fmt::format(R"({{"LastUpdated":{},"LastSaveTime":{},"SFXVolume":{},"MusicVolume":{},)"

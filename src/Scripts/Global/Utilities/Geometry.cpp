@@ -12,6 +12,7 @@ void LookAtDir(Transform& transform, Vec3 direction, float offset) {
 
 std::vector<Vec3> CenteredRow(Vec3 origin, Vec3 step, int count) {
     std::vector<Vec3> points;
+    points.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) points.push_back(origin + step * (i - (count - 1) * 0.5f));
     return points;
 }

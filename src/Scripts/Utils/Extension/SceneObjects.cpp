@@ -37,6 +37,7 @@ void RotateTarget(Ref<Transform> transform, Ref<Transform> target, float speed) 
 
 void UpdateMeshRenderer(SkinnedMesh& current, const SkinnedMesh& replacement) {
     std::vector<Ref<Transform>> bones;
+    bones.reserve(replacement.bones.size());
     for (const Ref<Transform>& bone : replacement.bones)
         bones.push_back(bone ? FindNamed(current.GetObject(), bone->GetObject().Name()) : nullptr);
     current.mesh = replacement.mesh;
