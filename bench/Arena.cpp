@@ -36,25 +36,25 @@ LevelRow& WithUndyingCore(const LevelRow& level) {
     return variant;
 }
 
-void EnterBattle(Drive::Session& session) {
-    session.Until("ScreenHome");
-    session.Tap("Play");
-    Drive::PlainPlayer player(session);
+void EnterBattle(Drive::GameRun& game) {
+    game.Until("ScreenHome");
+    game.Tap("Play");
+    Drive::PlainPlayer player(game);
     const auto playing = [&] {
         player.Attend();
-        return GameManager::Instance().GameState() == GameState::PLAY && session.TakesInput("ScreenGame");
+        return GameManager::Instance().GameState() == GameState::PLAY && game.TakesInput("ScreenGame");
     };
-    if (!session.RunUntil(playing, 30)) throw std::runtime_error("The battle never began: " + session.Situation());
+    if (!game.RunUntil(playing, 30)) throw std::runtime_error("The battle never began: " + game.Situation());
 }
 
-Arena::Arena(Drive::Session& session) : session(session) {
-    EnterBattle(session);
+Arena::Arena(Drive::GameRun& game) : game(game) {
+    EnterBattle(game);
     LevelRow& level = WithUndyingCore(Sheets().Levels[0]);
     for (LevelWave& group : level.Arr) group.Delay = std::numeric_limits<float>::infinity();
     GameManager::Instance().StartGame(level).Forget();
-    session.Until("PopupPerks");
+    game.Until("PopupPerks");
     YwSceneManager::Instance()->Close(true);
-    session.Until("ScreenGame");
+    game.Until("ScreenGame");
     GameManager::Instance().ResumeGame();
     EventDispatcher::Instance().Register<GameEvents::OnTakenDamage>(this, &Arena::OnTakenDamage);
 }
@@ -94,10 +94,10 @@ std::vector<Ref<Character>> Arena::AddEnemies(const CharacterRow& row, const std
     return enemies;
 }
 
-Vec2 Arena::RandomDirection() { return DirectionOf(session.Dice().Range(0.f, 360.f)); }
+Vec2 Arena::RandomDirection() { return DirectionOf(game.Dice().Range(0.f, 360.f)); }
 
 Vec2 Arena::RandomPlace(float inner, float outer) {
-    const float distance = std::sqrt(session.Dice().Range(inner * inner, outer * outer));
+    const float distance = std::sqrt(game.Dice().Range(inner * inner, outer * outer));
     return RandomDirection() * distance;
 }
 
@@ -109,7 +109,7 @@ std::vector<Vec2> Arena::RandomPlaces(int count, float inner, float outer) {
 
 void Arena::Measure(int frames, const std::function<void()>& beforeEach) {
     const auto run = [&](int count) {
-        for (int i = 0; i < count; ++i) beforeEach(), session.Tick();
+        for (int i = 0; i < count; ++i) beforeEach(), game.Tick();
     };
     run(WarmUpFrames);
     hits = 0;
@@ -128,7 +128,7 @@ void Arena::Choose(const PerkRow& perk) {
 
 void Arena::Settle() {
     GameManager::Instance().PauseGame();
-    session.Wait(0.1);
+    game.Wait(0.1);
     GameManager::Instance().ResumeGame();
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Scripts/Game/Characters/Character.h"
-#include "drive/Session.h"
+#include "drive/GameRun.h"
 
 namespace Bench {
 
@@ -25,12 +25,12 @@ Row& Variant(const Row& row) {
 LevelRow& WithUndyingCore(const LevelRow& level);
 
 /// Goes from the loading screen into the first level as a player does, up to its first frame of play.
-void EnterBattle(Drive::Session& session);
+void EnterBattle(Drive::GameRun& game);
 
 /// The first level on the battle screen, playing, with an undying core, no wagons and no waves.
 class Arena {
 public:
-    explicit Arena(Drive::Session& session);
+    explicit Arena(Drive::GameRun& game);
     Arena(const Arena&) = delete;
     ~Arena();
 
@@ -54,7 +54,7 @@ private:
     void Settle();
     void OnTakenDamage(GameEvents::OnTakenDamage) { ++hits; }
 
-    Drive::Session& session;
+    Drive::GameRun& game;
     int64_t hits = 0;
 };
 

@@ -37,9 +37,9 @@ Ref<Projectile> Shoot(const ProjectileRow& bullet, Vec2 from, Vec2 direction) {
 
 }  // namespace
 
-void Swarm(Drive::Session& session, int enemies, int frames) {
+void Swarm(Drive::GameRun& game, int enemies, int frames) {
     constexpr float inner = 12, outer = 30;
-    Arena arena(session);
+    Arena arena(game);
     for (int i = 0; i < 6; ++i) arena.AddWagon(WithRange(GunWagon(), 0));
 
     // A hit shows its number and flashes its enemy; sparks are left to the crowd.
@@ -63,8 +63,8 @@ void Swarm(Drive::Session& session, int enemies, int frames) {
     });
 }
 
-void Crowd(Drive::Session& session, int enemies, int frames) {
-    Arena arena(session);
+void Crowd(Drive::GameRun& game, int enemies, int frames) {
+    Arena arena(game);
     arena.AddFullTrain();
     CharacterRow& walker = Variant(Walker());
     walker.BaseStats.Set(HP, Undying);
@@ -72,21 +72,21 @@ void Crowd(Drive::Session& session, int enemies, int frames) {
     arena.Measure(frames);
 }
 
-void Quiet(Drive::Session& session, int frames) {
-    Arena arena(session);
+void Quiet(Drive::GameRun& game, int frames) {
+    Arena arena(game);
     arena.AddFullTrain();
     for (const CharacterRow& row : Sheets().Characters)
         if (row.IsEnemy()) arena.AddEnemies(row, arena.RandomPlaces(20, 80, 100));
     const ProjectileRow& bullet = Bullet(0.5f, Undying);
     for (const Vec2& from : arena.RandomPlaces(50, 20, 30)) Shoot(bullet, from, arena.RandomDirection());
-    session.Wait(15);  // until every list has grown to its size
+    game.Wait(15);  // until every list has grown to its size
 
     // Disks and zones create things with no enemy near. Ids count up, so a probe on each side of a frame tells.
     int64_t quietFrames = 0, allocations = 0;
     for (int i = 0; i < frames; ++i) {
         const uint64_t lastId = Object().Id();
         const int64_t before = Allocations();
-        session.Tick();
+        game.Tick();
         const int64_t made = Allocations() - before;
         if (Object().Id() == lastId + 1) ++quietFrames, allocations += made;
     }

@@ -75,35 +75,34 @@ void PrintBusiest(const std::vector<Sample>& samples) {
 
 }  // namespace
 
-void Draw(Drive::Session& session, int frames) {
-    std::vector<Sample>& samples = RecordFrames(session.Host());
+void Draw(Drive::GameRun& game, int frames) {
+    std::vector<Sample>& samples = RecordFrames(game.Host());
     std::vector<Sample> all;
     const auto report = [&](std::string_view name) {
         PrintTimes(name, samples);
         std::ranges::move(std::exchange(samples, {}), std::back_inserter(all));
     };
-    EnterBattle(session);
+    EnterBattle(game);
     report("Boot to battle");
 
     // The core cannot fall, so every wave is seen, and against a train with no cards the enemies pile up.
     for (const LevelRow& level : Sheets().Levels) {
         GameManager::Instance().StartGame(WithUndyingCore(level)).Forget();
-        Drive::PlainPlayer player(session);
-        session.RunUntil([&] { return player.Attend(), session.TakesInput("PopupEnd"); }, frames / 60.0);
+        Drive::PlainPlayer player(game);
+        game.RunUntil([&] { return player.Attend(), game.TakesInput("PopupEnd"); }, frames / 60.0);
         report(level.Name);
-        for (session.Wait(1); Drive::FrontScene() != "ScreenGame"; session.Wait(1))
-            YwSceneManager::Instance()->Close(true);
+        for (game.Wait(1); Drive::FrontScene() != "ScreenGame"; game.Wait(1)) YwSceneManager::Instance()->Close(true);
         samples.clear();
     }
     PrintBusiest(all);
 }
 
-void Boot(Drive::Session& session, double launched) {
+void Boot(Drive::GameRun& game, double launched) {
     using namespace std::chrono;
-    std::vector<Sample>& samples = RecordFrames(session.Host());
-    for (auto due = steady_clock::now(); !session.TakesInput("ScreenHome");) {
-        if (session.Now() > 30) throw std::runtime_error("The home screen never came: " + session.Situation());
-        session.Tick();
+    std::vector<Sample>& samples = RecordFrames(game.Host());
+    for (auto due = steady_clock::now(); !game.TakesInput("ScreenHome");) {
+        if (game.Now() > 30) throw std::runtime_error("The home screen never came: " + game.Situation());
+        game.Tick();
         std::this_thread::sleep_until(due += FrameLength);
     }
     PrintTimes("boot", samples);

@@ -30,12 +30,12 @@ int main(int argc, char** argv) try {
     const double launched = Bench::WallMilliseconds();
     if (const auto failure = App::CheckContent(content)) throw Drive::GameFailure(*failure);
     const TempFolder data;
-    Drive::Session session({.runtime = {.contentFolders = {content}, .dataFolder = data.Path()}});
-    if (*swarm) Bench::Swarm(session, enemies, frames.value_or(600));
-    else if (*crowd) Bench::Crowd(session, enemies, frames.value_or(600));
-    else if (*quiet) Bench::Quiet(session, frames.value_or(600));
-    else if (*draw) Bench::Draw(session, frames.value_or(36000));
-    else Bench::Boot(session, launched);
+    Drive::GameRun game({.runtime = {.contentFolders = {content}, .dataFolder = data.Path()}});
+    if (*swarm) Bench::Swarm(game, enemies, frames.value_or(600));
+    else if (*crowd) Bench::Crowd(game, enemies, frames.value_or(600));
+    else if (*quiet) Bench::Quiet(game, frames.value_or(600));
+    else if (*draw) Bench::Draw(game, frames.value_or(36000));
+    else Bench::Boot(game, launched);
     if (Runtime::Current().ErrorCount() > 0)
         throw std::runtime_error("The game logged errors, so the figures are void");
 } catch (const std::exception& error) {

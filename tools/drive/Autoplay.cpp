@@ -9,9 +9,9 @@ namespace Drive {
 using namespace Qorbel::Lumvark::Global;
 
 void PlainPlayer::Attend() {
-    const Ref<GameManager> game = GameManager::Existing();
+    const Ref<GameManager> manager = GameManager::Existing();
     const Ref<YwSceneManager> scenes = YwSceneManager::Instance();
-    if (!game || game->GameState() == GameState::PLAY || !scenes || scenes->IsBusy()) return;
+    if (!manager || manager->GameState() == GameState::PLAY || !scenes || scenes->IsBusy()) return;
     if (TryTap("TutorialClose")) return;
     const std::string front = FrontScene();
     if (front == "PopupPause" && TryTap("Close")) return;
@@ -20,10 +20,10 @@ void PlainPlayer::Attend() {
 
 void PlainPlayer::TakePerk() {
     const std::vector<std::string> offer = OfferedPerks();
-    if (offer.empty()) return session.Back();
+    if (offer.empty()) return game.Back();
     if (offer != consideredOffer) {
-        if (!session.TakesInput("PopupPerks")) return;
-        const int position = choose ? choose(offer) : session.Dice().Range(0, static_cast<int>(offer.size()));
+        if (!game.TakesInput("PopupPerks")) return;
+        const int position = choose ? choose(offer) : game.Dice().Range(0, static_cast<int>(offer.size()));
         wantedPerk = fmt::format("Perk{}", position);
         consideredOffer = offer;
     }
@@ -31,20 +31,20 @@ void PlainPlayer::TakePerk() {
 }
 
 bool PlainPlayer::TryTap(std::string_view name) {
-    const Ref<Control> control = session.FindTappable(name);
-    if (control) session.Touch(control->ScreenCenter());
+    const Ref<Control> control = game.FindTappable(name);
+    if (control) game.Touch(control->ScreenCenter());
     return static_cast<bool>(control);
 }
 
-void Autoplay(Session& session, double seconds, PerkChoice choose, const std::function<void()>& watch) {
-    PlainPlayer player(session, std::move(choose));
+void Autoplay(GameRun& game, double seconds, PerkChoice choose, const std::function<void()>& watch) {
+    PlainPlayer player(game, std::move(choose));
     const auto finished = [&] {
         if (watch) watch();
         player.Attend();
-        return session.TakesInput("PopupEnd");
+        return game.TakesInput("PopupEnd");
     };
-    if (!session.RunUntil(finished, seconds))
-        throw CommandError(fmt::format("the level did not end within {} s ({})", seconds, session.Situation()));
+    if (!game.RunUntil(finished, seconds))
+        throw CommandError(fmt::format("the level did not end within {} s ({})", seconds, game.Situation()));
 }
 
 }  // namespace Drive

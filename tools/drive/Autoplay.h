@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drive/Session.h"
+#include "drive/GameRun.h"
 
 namespace Drive {
 
@@ -11,7 +11,7 @@ using PerkChoice = std::function<int(const std::vector<std::string>& offer)>;
 class PlainPlayer {
 public:
     /// Without a way of choosing, each offered perk is as likely as the others.
-    explicit PlainPlayer(Session& session, PerkChoice choose = {}) : session(session), choose(std::move(choose)) {}
+    explicit PlainPlayer(GameRun& game, PerkChoice choose = {}) : game(game), choose(std::move(choose)) {}
 
     /// Taps whatever the battle is waiting for, if anything. It costs next to nothing while the battle runs.
     void Attend();
@@ -20,7 +20,7 @@ private:
     void TakePerk();
     bool TryTap(std::string_view name);
 
-    Session& session;
+    GameRun& game;
     PerkChoice choose;
     /// Kept until that card takes a press, so that the one that arrives first is not favoured.
     std::string wantedPerk;
@@ -28,6 +28,6 @@ private:
 };
 
 /// Plays the running level until "PopupEnd" takes input. `watch` is called before each frame.
-void Autoplay(Session& session, double seconds = 1200, PerkChoice choose = {}, const std::function<void()>& watch = {});
+void Autoplay(GameRun& game, double seconds = 1200, PerkChoice choose = {}, const std::function<void()>& watch = {});
 
 }  // namespace Drive

@@ -48,7 +48,7 @@ void Play(const Arguments& arguments) {
 
     std::optional<TempFolder> scratch;
     const auto [left, top, right, bottom] = arguments.notch;
-    Drive::Session session({
+    Drive::GameRun game({
         .runtime = {.contentFolders = {arguments.content},
                     .dataFolder = arguments.data.empty() ? scratch.emplace().Path() : arguments.data,
                     .seed = arguments.seed,
@@ -56,8 +56,8 @@ void Play(const Arguments& arguments) {
         .display = {.size = *ParseScreenSize(arguments.size), .insets = {left, top, right, bottom}},
         .fps = arguments.fps,
     });
-    Drive::RunScript(session, file.is_open() ? file : std::cin, std::cout);
-    session.Quit();
+    Drive::RunScript(game, file.is_open() ? file : std::cin, std::cout);
+    game.Quit();
 }
 
 }  // namespace

@@ -60,31 +60,31 @@ bool IsNow(Awkward moment) {
     return false;
 }
 
-bool Reach(Session& session, Awkward moment, double seconds) {
-    PlainPlayer player(session);
+bool Reach(GameRun& game, Awkward moment, double seconds) {
+    PlainPlayer player(game);
     const auto arrived = [&] {
         if (!IsNow(moment)) player.Attend();
         const Ref<LevelController> level = LevelController::Existing();
         return IsNow(moment) || (level && level->HasResult());
     };
-    if (!session.RunUntil(arrived, seconds))
-        throw CommandError(fmt::format("the level did not end within {} s ({})", seconds, session.Situation()));
+    if (!game.RunUntil(arrived, seconds))
+        throw CommandError(fmt::format("the level did not end within {} s ({})", seconds, game.Situation()));
     return IsNow(moment);
 }
 
-void GoHome(Session& session, double seconds) {
+void GoHome(GameRun& game, double seconds) {
     const auto isHome = [&] {
-        if (session.TakesInput("ScreenHome") && session.FindTappable("Play")) return true;
+        if (game.TakesInput("ScreenHome") && game.FindTappable("Play")) return true;
         for (const std::string_view name : WaysHome(FrontScene())) {
-            if (!session.FindTappable(name)) continue;
-            session.Send({PointerEvent::Kind::Down, session.Locate(name)});
-            session.Send({PointerEvent::Kind::Up, session.Locate(name)});
+            if (!game.FindTappable(name)) continue;
+            game.Send({PointerEvent::Kind::Down, game.Locate(name)});
+            game.Send({PointerEvent::Kind::Up, game.Locate(name)});
             break;
         }
         return false;
     };
-    if (!session.RunUntil(isHome, seconds))
-        throw CommandError(fmt::format("there was no way home within {} s ({})", seconds, session.Situation()));
+    if (!game.RunUntil(isHome, seconds))
+        throw CommandError(fmt::format("there was no way home within {} s ({})", seconds, game.Situation()));
 }
 
 }  // namespace Drive

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drive/Session.h"
+#include "drive/GameRun.h"
 
 namespace Drive {
 
@@ -24,9 +24,9 @@ bool IsNow(Awkward moment);
 bool IsBossBannerUp();
 
 /// Plays the running level as a plain player does until that moment; false when the level has its result first.
-bool Reach(Session& session, Awkward moment, double seconds = 1200);
+bool Reach(GameRun& game, Awkward moment, double seconds = 1200);
 
 /// Gets from anywhere to the home screen and a level that can be played, as fast as taps allow.
-void GoHome(Session& session, double seconds = 60);
+void GoHome(GameRun& game, double seconds = 60);
 
 }  // namespace Drive

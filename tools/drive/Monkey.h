@@ -1,10 +1,10 @@
 #pragma once
 
-#include "drive/Session.h"
+#include "drive/GameRun.h"
 
 namespace Drive {
 
 /// Taps, double-taps, drags, presses the back key and leaves the app at random. It stops with the app in front.
-void Monkey(Session& session, double seconds);
+void Monkey(GameRun& game, double seconds);
 
 }  // namespace Drive

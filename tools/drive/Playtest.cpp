@@ -40,7 +40,7 @@ std::string BattleReport::ToJson() const {
         .dump();
 }
 
-BattleReport Playtest(Session& session, double seconds) {
+BattleReport Playtest(GameRun& game, double seconds) {
     BattleReport report{.lowestCoreHp = std::numeric_limits<float>::max()};
     double lull = 0;
     const auto takeNotes = [&] {
@@ -53,7 +53,7 @@ BattleReport Playtest(Session& session, double seconds) {
         report.longestLull = std::max(report.longestLull, lull);
         report.largestCrowd = std::max(report.largestCrowd, static_cast<int>(level->Spawner()->Zombies().size()));
     };
-    Autoplay(session, seconds, {}, takeNotes);
+    Autoplay(game, seconds, {}, takeNotes);
 
     const LevelController& level = LevelController::Current();
     report.win = level.Result()->IsWin;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drive/Session.h"
+#include "drive/GameRun.h"
 
 namespace Drive {
 
@@ -24,6 +24,6 @@ struct BattleReport {
 };
 
 /// Plays the running level exactly as `Autoplay` does, and takes notes.
-BattleReport Playtest(Session& session, double seconds = 1200);
+BattleReport Playtest(GameRun& game, double seconds = 1200);
 
 }  // namespace Drive

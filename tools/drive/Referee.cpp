@@ -42,17 +42,17 @@ std::string_view Dialog() {
 
 }  // namespace
 
-Referee::Referee(Session& session) : session(session) {
-    session.Until("ScreenHome");
+Referee::Referee(GameRun& game) : game(game) {
+    game.Until("ScreenHome");
     gold = Gold();
     draws = Draws();
     cardLevels = CardLevels();
     EventDispatcher::Instance().Register<GameEvents::OnTakenDamage>(this, &Referee::CountHit);
-    session.afterFrame = [this] { Check(); };
+    game.afterFrame = [this] { Check(); };
 }
 
 Referee::~Referee() {
-    session.afterFrame = nullptr;
+    game.afterFrame = nullptr;
     EventDispatcher::Instance().Unregister<GameEvents::OnTakenDamage>(this, &Referee::CountHit);
 }
 
@@ -136,12 +136,12 @@ void Referee::CheckProgress() {
 
     heldUpFor = IsPlaying() ? 0 : heldUpFor + Time::Delta();
     // The pause button takes presses in a stopped battle too, and does nothing.
-    if (heldUpFor > 1 && (!level || !Dialog().empty()) && !session.Tappable().empty()) heldUpFor = 0;
+    if (heldUpFor > 1 && (!level || !Dialog().empty()) && !game.Tappable().empty()) heldUpFor = 0;
     if (heldUpFor > LongestHoldUp) Foul("nothing goes on and there is nothing to tap");
 }
 
 void Referee::Foul(std::string_view what) const {
-    throw CommandError(fmt::format("frame {}: {} ({})", Time::FrameCount(), what, session.Situation()));
+    throw CommandError(fmt::format("frame {}: {} ({})", Time::FrameCount(), what, game.Situation()));
 }
 
 }  // namespace Drive

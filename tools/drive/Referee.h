@@ -22,7 +22,7 @@ public:
     static constexpr float LongestStalemate = 60;
 
     /// Runs the game to its home screen, and watches from there.
-    explicit Referee(Session& session);
+    explicit Referee(GameRun& game);
     Referee(const Referee&) = delete;
     ~Referee();
 
@@ -40,7 +40,7 @@ private:
     void CountHit(Qorbel::Lumvark::Global::GameEvents::OnTakenDamage /*hit*/) { ++hits; }
     [[noreturn]] void Foul(std::string_view what) const;
 
-    Session& session;
+    GameRun& game;
     std::map<std::string, int> tally;
 
     Ref<LevelController> level;

@@ -18,8 +18,8 @@ constexpr double LargestNumber = 1e9;
 /// One line: a command's name and its arguments.
 class Call {
 public:
-    Call(Session& session, std::optional<Referee>& referee, std::ostream& answers, const std::string& line)
-        : session(session), referee(referee), answers(answers) {
+    Call(GameRun& game, std::optional<Referee>& referee, std::ostream& answers, const std::string& line)
+        : game(game), referee(referee), answers(answers) {
         std::istringstream stream(line.substr(0, line.find('#')));
         for (std::string word; stream >> word;) words.push_back(word);
     }
@@ -36,29 +36,27 @@ public:
         return seconds;
     }
 
-    Session& session;
+    GameRun& game;
     std::optional<Referee>& referee;
     std::ostream& answers;
     std::vector<std::string> words;
 };
 
-void Touch(const Call& call) {
-    call.session.Touch({call.Number(1), Runtime::Current().display.size.y - call.Number(2)});
-}
+void Touch(const Call& call) { call.game.Touch({call.Number(1), Runtime::Current().display.size.y - call.Number(2)}); }
 
 void PrintPlace(const Call& call) {
-    const Vec2Int center = glm::round(call.session.Locate(call.words[1]));
+    const Vec2Int center = glm::round(call.game.Locate(call.words[1]));
     call.answers << Json{center.x, Runtime::Current().display.size.y - center.y} << '\n';
 }
 
 void PrintState(const Call& call) {
-    call.answers << ReadState(call.session).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    call.answers << ReadState(call.game).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
 void PrintReached(const Call& call) {
     const std::optional<Awkward> moment = ParseEnum<Awkward>(call.words[1]);
     if (!moment) throw CommandError(fmt::format("there is no moment \"{}\"", call.words[1]));
-    call.answers << Json(Reach(call.session, *moment)) << '\n';
+    call.answers << Json(Reach(call.game, *moment)) << '\n';
 }
 
 void PrintTally(const Call& call) {
@@ -79,24 +77,24 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"wait S", [](const Call& call) { call.session.Wait(call.Seconds(1)); }},
-    {"until SCENE [S]", [](const Call& call) { call.session.Until(call.words[1], call.Seconds(2, 30)); }},
-    {"tap NAME", [](const Call& call) { call.session.Tap(call.words[1]); }},
+    {"wait S", [](const Call& call) { call.game.Wait(call.Seconds(1)); }},
+    {"until SCENE [S]", [](const Call& call) { call.game.Until(call.words[1], call.Seconds(2, 30)); }},
+    {"tap NAME", [](const Call& call) { call.game.Tap(call.words[1]); }},
     {"touch X Y", Touch},
     {"where NAME", PrintPlace},
-    {"back", [](const Call& call) { call.session.Back(); }},
-    {"background", [](const Call& call) { call.session.SetInBackground(true); }},
-    {"foreground", [](const Call& call) { call.session.SetInBackground(false); }},
-    {"autoplay [S]", [](const Call& call) { Autoplay(call.session, call.Seconds(1, 1200)); }},
+    {"back", [](const Call& call) { call.game.Back(); }},
+    {"background", [](const Call& call) { call.game.SetInBackground(true); }},
+    {"foreground", [](const Call& call) { call.game.SetInBackground(false); }},
+    {"autoplay [S]", [](const Call& call) { Autoplay(call.game, call.Seconds(1, 1200)); }},
     {"playtest [S]",
-     [](const Call& call) { call.answers << Playtest(call.session, call.Seconds(1, 1200)).ToJson() << '\n'; }},
-    {"monkey S", [](const Call& call) { Monkey(call.session, call.Seconds(1)); }},
+     [](const Call& call) { call.answers << Playtest(call.game, call.Seconds(1, 1200)).ToJson() << '\n'; }},
+    {"monkey S", [](const Call& call) { Monkey(call.game, call.Seconds(1)); }},
     {"reach MOMENT", PrintReached},
-    {"home", [](const Call& call) { GoHome(call.session); }},
-    {"referee", [](const Call& call) { call.referee.emplace(call.session); }},
+    {"home", [](const Call& call) { GoHome(call.game); }},
+    {"referee", [](const Call& call) { call.referee.emplace(call.game); }},
     {"tally", PrintTally},
     {"state", PrintState},
-    {"shot FILE", [](const Call& call) { call.session.Shot(call.words[1]); }},
+    {"shot FILE", [](const Call& call) { call.game.Shot(call.words[1]); }},
 };
 
 void Run(const Call& call) {
@@ -110,12 +108,12 @@ void Run(const Call& call) {
 
 }  // namespace
 
-void RunScript(Session& session, std::istream& commands, std::ostream& answers) {
+void RunScript(GameRun& game, std::istream& commands, std::ostream& answers) {
     std::optional<Referee> referee;
     std::string line;
     for (int number = 1; std::getline(commands, line); ++number) {
         try {
-            Run({session, referee, answers, line});
+            Run({game, referee, answers, line});
         } catch (const GameFailure&) {
             throw;
         } catch (const std::exception& error) {

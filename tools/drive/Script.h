@@ -2,12 +2,12 @@
 
 #include <iosfwd>
 
-#include "drive/Session.h"
+#include "drive/GameRun.h"
 
 namespace Drive {
 
 /// Carries out commands, one a line, as they arrive, and flushes each answer.
 /// The first that cannot be carried out throws a `CommandError` that names its line.
-void RunScript(Session& session, std::istream& commands, std::ostream& answers);
+void RunScript(GameRun& game, std::istream& commands, std::ostream& answers);
 
 }  // namespace Drive

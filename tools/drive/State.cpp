@@ -28,9 +28,9 @@ int GoldIn(const std::map<CurrencyTypes, int>& amounts) {
     return gold == amounts.end() ? 0 : gold->second;
 }
 
-Json Tappable(const Session& session) {
+Json Tappable(const GameRun& game) {
     Json names = Json::array();
-    for (const Ref<Control>& control : session.Tappable()) names.push_back(control->GetObject().Name());
+    for (const Ref<Control>& control : game.Tappable()) names.push_back(control->GetObject().Name());
     return names;
 }
 
@@ -69,9 +69,9 @@ int CountObjects(const Transform::ChildList& objects) {
     return count;
 }
 
-Json AnalyticsEvents(const Session& session) {
+Json AnalyticsEvents(const GameRun& game) {
     Json events = Json::array();
-    for (const AnalyticsEvent& event : session.AnalyticsEvents()) {
+    for (const AnalyticsEvent& event : game.AnalyticsEvents()) {
         events.push_back({{"event", event.event}});
         if (event.level) events.back()["level"] = *event.level;
         if (event.reason) events.back()["reason"] = *event.reason;
@@ -138,16 +138,16 @@ std::vector<std::string> OfferedPerks() {
     return ids;
 }
 
-Json ReadState(const Session& session) {
+Json ReadState(const GameRun& game) {
     const Ref<YwSceneManager> scenes = YwSceneManager::Instance();
-    const Ref<GameManager> game = GameManager::Existing();
+    const Ref<GameManager> manager = GameManager::Existing();
     const Ref<UserData> user = UserData::Existing();
     const Ref<TutorialController> tutorial = TutorialController::Existing();
     return {{"frame", Time::FrameCount()},
             {"screen", scenes ? scenes->TopScreen() : ""},
             {"popups", scenes ? Json(scenes->OpenPopUps()) : Json::array()},
-            {"gameState", EnumName(game ? game->GameState() : GameState::NO_PLAY)},
-            {"tappable", Tappable(session)},
+            {"gameState", EnumName(manager ? manager->GameState() : GameState::NO_PLAY)},
+            {"tappable", Tappable(game)},
             {"texts", Texts()},
             {"gold", user ? GoldIn(user->Currency()) : 0},
             {"unlockedLevels", user ? Json(user->UnlockedLevels()) : Json::array()},
@@ -156,7 +156,7 @@ Json ReadState(const Session& session) {
             {"cards", StoredCards()},
             {"objects", CountObjects(World::Get().Roots())},
             {"errors", Runtime::Current().ErrorCount()},
-            {"analytics", AnalyticsEvents(session)},
+            {"analytics", AnalyticsEvents(game)},
             {"level", Level()},
             {"created", World::Get().EnabledSoFar()}};
 }

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "drive/Session.h"
+#include "drive/GameRun.h"
 
 namespace Drive {
 
 /// What the `state` command prints. Reading it changes nothing in the game.
-Json ReadState(const Session& session);
+Json ReadState(const GameRun& game);
 
 /// The ids of the perks on offer, in the order of their controls; none unless the perk popup is open.
 std::vector<std::string> OfferedPerks();

@@ -7,22 +7,22 @@
 namespace Qorbel::Lumvark::Gameplay {
 
 void CampaignTest::Launch(int level, const std::string& levelSheet) {
-    session.reset();
+    game.reset();
     const std::filesystem::path saves = dataFolder.emplace().Path() / "default";
     std::filesystem::create_directory(saves);
     std::string unlocked = "0";
     for (int i = 1; i <= level; ++i) unlocked += fmt::format(", {}", i);
     std::ofstream(saves / "save.json") << R"({"CurTut": 2, "UnlockedLevels": [)" << unlocked << "]}";
 
-    Drive::SessionOptions options{.fps = 30};
+    Drive::GameRunOptions options{.fps = 30};
     options.runtime.contentFolders = {App::DefaultContentFolder()};
     options.runtime.dataFolder = dataFolder->Path();
     options.runtime.logSink = [](LogLevel severity, std::string_view line) {
         if (severity == LogLevel::Error) ADD_FAILURE() << line;
     };
-    session.emplace(options);
+    game.emplace(options);
     if (!levelSheet.empty()) Content::Get().Add("Sheets/Levels.csv", levelSheet);
-    session->Until("ScreenHome");
+    game->Until("ScreenHome");
 }
 
 void CampaignTest::LaunchQuiet() {
@@ -32,17 +32,17 @@ void CampaignTest::LaunchQuiet() {
 }
 
 void CampaignTest::StartBattle() {
-    session->Tap("Play");
-    session->Until("PopupPerks");
-    ASSERT_TRUE(session->RunUntil([&] { return static_cast<bool>(session->FindTappable("Perk0")); }, 5));
-    session->Tap("Perk0");
-    session->Until("ScreenGame");
-    session->Wait(0.3);
+    game->Tap("Play");
+    game->Until("PopupPerks");
+    ASSERT_TRUE(game->RunUntil([&] { return static_cast<bool>(game->FindTappable("Perk0")); }, 5));
+    game->Tap("Perk0");
+    game->Until("ScreenGame");
+    game->Wait(0.3);
 }
 
 void CampaignTest::Choose(const PerkRow& perk) {
     EventDispatcher::Instance().Post(GameEvents::OnPerkChosen{&perk});
-    session->Wait(0.3);
+    game->Wait(0.3);
 }
 
 void CampaignTest::Own(const Card& card, int copies) {
@@ -60,8 +60,8 @@ TEST_P(EachLevel, IsPlayedToItsEnd) {
     Launch(GetParam());
     for (const Card& card : Cards())
         if (card.effectStat == HP || card.effectStat == HEALTH_EACH_WAVE) Own(card, 2000);
-    session->Tap("Play");
-    const Drive::BattleReport report = Drive::Playtest(*session);
+    game->Tap("Play");
+    const Drive::BattleReport report = Drive::Playtest(*game);
 
     EXPECT_EQ(Level().LevelData().Index, GetParam());
     EXPECT_TRUE(report.win) << report.ToJson();
@@ -78,10 +78,10 @@ TEST_F(CampaignTest, EveryEnemyHurtsTheCityOrStunsTheTrain) {
         if (row.CharacterTypes != CharacterTypes::ZOMBIE && row.CharacterTypes != CharacterTypes::BOSS_ZOMBIE) continue;
         Core()->RegenHP(1);
         Await(Level().Spawner()->SpawnCharacter(row, {0, 4, 0}, {{HP, 1e6f}}, {}));
-        EXPECT_TRUE(session->RunUntil([&] { return Core()->CurHp() < Core()->GetMaxHP() || !wagon->IsEnabled(); }, 30))
+        EXPECT_TRUE(game->RunUntil([&] { return Core()->CurHp() < Core()->GetMaxHP() || !wagon->IsEnabled(); }, 30))
             << row.Id;
         for (const Ref<Character>& unit : Level().Spawner()->Zombies()) Destroy(unit);
-        session->Wait(4);  // for shots in flight and stuns to end
+        game->Wait(4);  // for shots in flight and stuns to end
     }
 }
 
@@ -91,11 +91,11 @@ TEST_F(CampaignTest, AnyWagonByItselfCanKillAJammer) {
         Launch(0,
                "Id,Name,IconAddr,PrefabAddr,Core,ExpThreshold,WaveId,Zombie,Total,ZombiePerSpawn\n"
                "DUEL,Duel,UI/Levels/Level1.prefab,Levels/Level1.prefab,CORE001,9999 9999,W1,JAMMER,1,1\n");
-        session->Tap("Play");
-        session->Until("PopupPerks");
-        session->Back();
+        game->Tap("Play");
+        game->Until("PopupPerks");
+        game->Back();
         Choose(*std::ranges::find(Sheets().Perks, perkId, &PerkRow::Id));
-        EXPECT_TRUE(session->RunUntil([] { return Level().HasResult(); }, 120)) << perkId;
+        EXPECT_TRUE(game->RunUntil([] { return Level().HasResult(); }, 120)) << perkId;
     }
 }
 

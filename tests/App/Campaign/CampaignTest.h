@@ -11,7 +11,7 @@
 #include "Scripts/Game/Weapons/Weapon.h"
 #include "Support/RuntimeTest.h"
 #include "common/Events/EventDispatcher.h"
-#include "drive/Session.h"
+#include "drive/GameRun.h"
 
 namespace Qorbel::Lumvark::Gameplay {
 
@@ -32,7 +32,7 @@ protected:
 
     template <class T>
     T Await(Task<T> task) {
-        if (!session->RunUntil([&] { return task.IsDone(); }, 5)) throw std::runtime_error("The task never finished");
+        if (!game->RunUntil([&] { return task.IsDone(); }, 5)) throw std::runtime_error("The task never finished");
         return task.Result();
     }
 
@@ -42,7 +42,7 @@ protected:
     static Ref<CoreCity> Core() { return Level().Core().As<CoreCity>(); }
 
     std::optional<TempFolder> dataFolder;
-    std::optional<Drive::Session> session;
+    std::optional<Drive::GameRun> game;
 };
 
 }  // namespace Qorbel::Lumvark::Gameplay

@@ -132,7 +132,7 @@ protected:
     /// The first step that the figure takes.
     float FirstChange(const std::function<float()>& figure) {
         const float before = figure();
-        session->RunUntil([&] { return figure() != before; }, 12);
+        game->RunUntil([&] { return figure() != before; }, 12);
         return figure() - before;
     }
 
@@ -153,14 +153,14 @@ protected:
         StartBattle();
         for (const PerkRow& perk : Sheets().Perks)
             if ((PerkSelecter::IsSpawnCarriagePerk(perk) || perk.Id == "PERK051") && !IsTaken(perk)) Choose(perk);
-        session->Wait(2);  // by now every shot has loaded, and so is measured before it ages
+        game->Wait(2);  // by now every shot has loaded, and so is measured before it ages
         Figures figures = Measure();
         WoundCity();
         const float wounded = Health();
         EventDispatcher::Instance().Post(GameEvents::OnStartWave{1, 1, false});
         figures[{"City", "wave healing"}] = Health() - wounded;
         Level().OnLose();
-        session->Until("PopupEnd");
+        game->Until("PopupEnd");
         const auto end = YwSceneManager::Instance()->ControllerOf("PopupEnd").As<UI::PopupEnd>();
         figures[{"City", "gold"}] = static_cast<float>(end->GetRewards().at(CurrencyTypes::GOLD));
         return figures;

@@ -18,49 +18,49 @@ using namespace Qorbel::Lumvark::Gameplay;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-void Lose(Session& session) {
+void Lose(GameRun& game) {
     LevelController::Current().OnLose();
-    session.Until("PopupEnd");
+    game.Until("PopupEnd");
 }
 
-void Pause(Session& session) {
-    session.Tap("Pause");
-    session.Until("PopupPause");
+void Pause(GameRun& game) {
+    game.Tap("Pause");
+    game.Until("PopupPause");
 }
 
 /// The complaint, and how a faulty game would earn it in a running battle.
-const std::pair<const char*, void (*)(Session&)> Faults[] = {
-    {"an error was logged", [](Session&) { LogError("Broken"); }},
-    {"the battle runs behind PopupPause", [](Session&) { YwSceneManager::Instance()->PopUp("PopupPause"); }},
+const std::pair<const char*, void (*)(GameRun&)> Faults[] = {
+    {"an error was logged", [](GameRun&) { LogError("Broken"); }},
+    {"the battle runs behind PopupPause", [](GameRun&) { YwSceneManager::Instance()->PopUp("PopupPause"); }},
     {"a unit was hit behind PopupPause",
-     [](Session& session) {
-         Pause(session);
+     [](GameRun& game) {
+         Pause(game);
          EventDispatcher::Instance().Post(GameEvents::OnTakenDamage({}, 1, false));
      }},
     {"PopupSettings lies on top of PopupPause",
-     [](Session& session) {
-         Pause(session);
+     [](GameRun& game) {
+         Pause(game);
          YwSceneManager::Instance()->PopUp("PopupSettings");
      }},
     {"where 0 was due",
-     [](Session& session) {
-         Lose(session);
-         session.Tap("Claim");
+     [](GameRun& game) {
+         Lose(game);
+         game.Tap("Claim");
          UserData::Instance().AddCurrency(CurrencyTypes::GOLD, UserData::Instance().GetCurrency(CurrencyTypes::GOLD));
      }},
     {"without paying",
-     [](Session& session) {
-         Lose(session);
+     [](GameRun& game) {
+         Lose(game);
          Qorbel::Lumvark::UI::ReturnHome();
      }},
-    {"nothing to tap", [](Session&) { GameManager::Instance().PauseGame(); }},
+    {"nothing to tap", [](GameRun&) { GameManager::Instance().PauseGame(); }},
     {"nothing to tap",
-     [](Session& session) {
-         Pause(session);
+     [](GameRun& game) {
+         Pause(game);
          TutorialController::Instance().BlockTouch(true);
      }},
     {"nobody hits anybody",
-     [](Session&) {
+     [](GameRun&) {
          GameManager::Instance().UnregisterManualUpdate(LevelController::Current());
          for (const Ref<Character>& enemy : LevelController::Current().Spawner()->Zombies()) Destroy(enemy);
      }},
@@ -69,17 +69,17 @@ const std::pair<const char*, void (*)(Session&)> Faults[] = {
 TEST(RefereeTest, CallsEachKindOfFoul) {
     for (const auto& [complaint, commit] : Faults) {
         const TempFolder data;
-        Session session({.runtime = {.contentFolders = {App::DefaultContentFolder()},
-                                     .dataFolder = data.Path(),
-                                     .logSink = [](LogLevel, std::string_view) {}},
-                         .fps = 15});
-        const Referee referee(session);
-        session.Tap("Play");
-        ASSERT_TRUE(Reach(session, Awkward::Orbs));
+        GameRun game({.runtime = {.contentFolders = {App::DefaultContentFolder()},
+                                  .dataFolder = data.Path(),
+                                  .logSink = [](LogLevel, std::string_view) {}},
+                      .fps = 15});
+        const Referee referee(game);
+        game.Tap("Play");
+        ASSERT_TRUE(Reach(game, Awkward::Orbs));
 
         const auto play = [&] {
-            commit(session);
-            session.Wait(Referee::LongestStalemate + 5);
+            commit(game);
+            game.Wait(Referee::LongestStalemate + 5);
         };
         EXPECT_THAT(play, ThrowsMessage<CommandError>(HasSubstr(complaint)));
     }

@@ -25,7 +25,7 @@ public:
     int exitCode;
 };
 
-struct SessionOptions {
+struct GameRunOptions {
     RuntimeOptions runtime;
     Display display;
     int fps = 60;
@@ -39,9 +39,9 @@ struct AnalyticsEvent {
 
 /// One run of the real game without a window, on a fixed time step, and the finger that plays it.
 /// Pixels count from the bottom left corner. Dropping it without `Quit` is as killing the game.
-class Session {
+class GameRun {
 public:
-    explicit Session(const SessionOptions& options);
+    explicit GameRun(const GameRunOptions& options);
 
     /// Lets one frame's time pass. As on a device, no frame runs in the background.
     void Tick();

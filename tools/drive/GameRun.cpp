@@ -1,4 +1,4 @@
-#include "drive/Session.h"
+#include "drive/GameRun.h"
 
 #include <fmt/ranges.h>
 
@@ -36,14 +36,14 @@ bool IsOnScreen(Vec2 pixel) {
 
 }  // namespace
 
-Session::Session(const SessionOptions& options)
+GameRun::GameRun(const GameRunOptions& options)
     : runtime(options.runtime), dice(options.runtime.seed, PlayerStream), fps(options.fps) {
     runtime.display = options.display;
     Analytics::Replace(std::make_shared<AnalyticsRecorder>(analytics));
     App::Boot();
 }
 
-void Session::Tick() {
+void GameRun::Tick() {
     ++ticks;
     if (runtime.IsInBackground()) runtime.PassRealTime(1.0 / fps);
     else runtime.Step(1.f / static_cast<float>(fps));
@@ -53,58 +53,58 @@ void Session::Tick() {
     if (afterFrame && !runtime.IsInBackground()) afterFrame();
 }
 
-int64_t Session::TicksIn(double seconds) const { return static_cast<int64_t>(std::ceil(seconds * fps - 1e-6)); }
+int64_t GameRun::TicksIn(double seconds) const { return static_cast<int64_t>(std::ceil(seconds * fps - 1e-6)); }
 
-void Session::Wait(double seconds) {
+void GameRun::Wait(double seconds) {
     for (int64_t left = TicksIn(seconds); left > 0; --left) Tick();
 }
 
-bool Session::RunUntil(const std::function<bool()>& condition, double seconds) {
+bool GameRun::RunUntil(const std::function<bool()>& condition, double seconds) {
     for (const int64_t end = ticks + TicksIn(seconds); !condition(); Tick())
         if (ticks >= end) return false;
     return true;
 }
 
-void Session::Until(const std::string& scene, double seconds) {
+void GameRun::Until(const std::string& scene, double seconds) {
     if (!RunUntil([&] { return TakesInput(scene); }, seconds))
         throw CommandError(fmt::format("{} took no input within {} s ({})", scene, seconds, Situation()));
 }
 
-Vec2 Session::Locate(std::string_view name) const {
+Vec2 GameRun::Locate(std::string_view name) const {
     const Ref<Control> control = FindTappable(name);
     if (!control) throw CommandError(fmt::format("no control named {} would get the press ({})", name, Situation()));
     return control->ScreenCenter();
 }
 
-void Session::Touch(Vec2 pixel) {
+void GameRun::Touch(Vec2 pixel) {
     for (const PointerEvent::Kind kind : {PointerEvent::Kind::Down, PointerEvent::Kind::Up}) {
         Send({kind, pixel});
         Tick();
     }
 }
 
-void Session::Send(PointerEvent event) {
+void GameRun::Send(PointerEvent event) {
     if (runtime.IsInBackground()) return;
     if (event.kind != PointerEvent::Kind::Move) fingerDown = event.kind == PointerEvent::Kind::Down;
     runtime.input.pointer.push_back(event);
 }
 
-void Session::Back() {
+void GameRun::Back() {
     runtime.input.backPressed = !runtime.IsInBackground();
     Tick();
 }
 
-void Session::SetInBackground(bool background) {
+void GameRun::SetInBackground(bool background) {
     if (background && fingerDown) Send({PointerEvent::Kind::Cancel});
     runtime.SetInBackground(background);
 }
 
-bool Session::TakesInput(std::string_view scene) const {
+bool GameRun::TakesInput(std::string_view scene) const {
     const Ref<YwSceneManager> manager = YwSceneManager::Instance();
     return manager && !manager->IsBusy() && manager->FrontScene() == scene && !Tappable().empty();
 }
 
-std::vector<Ref<Control>> Session::Tappable() const {
+std::vector<Ref<Control>> GameRun::Tappable() const {
     if (runtime.IsInBackground()) return {};
     std::vector<Ref<Control>> controls = FindAll<Control>();
     std::erase_if(controls, [](const Ref<Control>& control) {
@@ -113,13 +113,13 @@ std::vector<Ref<Control>> Session::Tappable() const {
     return controls;
 }
 
-Ref<Control> Session::FindTappable(std::string_view name) const {
+Ref<Control> GameRun::FindTappable(std::string_view name) const {
     for (const Ref<Control>& control : Tappable())
         if (control->GetObject().Name() == name) return control;
     return nullptr;
 }
 
-std::string Session::Situation() const {
+std::string GameRun::Situation() const {
     if (runtime.IsInBackground()) return "the game is in the background";
     std::vector<std::string> names;
     for (const Ref<Control>& control : Tappable()) names.push_back(control->GetObject().Name());
