@@ -20,6 +20,8 @@ struct CallbackData {
 ///
 /// Requests run one at a time in the order they came, at once when nothing else is running, and presses and the back
 /// key are ignored meanwhile. A hook that throws or a scene that cannot be loaded is logged and holds nothing up.
+/// A scene is a screen or a popup, never both: a popup of a scene that stands in a stack of screens, or a screen of
+/// an open popup, is refused and logged.
 class YwSceneManager : public Component {
 public:
     /// The step in camera depth and sorting order from one layer to the next. Screens are layer 0, popups 1 and up.
@@ -121,6 +123,7 @@ private:
 
     // The stacks: YwSceneManagerStacks.cpp
     Stack& CurrentStack() { return m_DictScreen[currentBottom]; }
+    void RefuseOpenPopUp(const std::string& scene) const;
     Routine OpenScreen(Opening opening);
     Routine OpenAddedScreen(Opening opening);
     Routine OpenPopUp(Opening opening);

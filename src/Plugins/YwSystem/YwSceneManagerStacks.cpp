@@ -20,8 +20,14 @@ std::string Pop(std::vector<std::string>& stack) {
 
 }  // namespace
 
+// A scene has one place at a time: closing the popups would otherwise take away the screen in front.
+void YwSceneManager::RefuseOpenPopUp(const std::string& scene) const {
+    if (Contains(m_StackPopUp, scene)) throw std::logic_error("The popup \"" + scene + "\" cannot also be a screen");
+}
+
 Routine YwSceneManager::OpenScreen(Opening opening) {
     const std::string& scene = opening.scene;
+    RefuseOpenPopUp(scene);
     if (scene == currentBottom && !CurrentStack().empty()) {
         if (CurrentStack().size() > 1) co_await BackToScreen();
         co_return;
@@ -47,6 +53,8 @@ Routine YwSceneManager::OpenScreen(Opening opening) {
     }
 
     if (!m_ClearOnLoad && hidesPrevious) co_await HideStack(previous);
+    // Only now, so that a screen that failed to open leaves the old one to go back to.
+    if (hidesPrevious && !IsCached(previous)) DestroyStack(m_DictScreen[previous]);
     if (top != scene) {
         SetSceneActive(top, true);
         FocusOnOpen(top, BgmOf(top));
@@ -54,6 +62,7 @@ Routine YwSceneManager::OpenScreen(Opening opening) {
 }
 
 Routine YwSceneManager::OpenAddedScreen(Opening opening) {
+    RefuseOpenPopUp(opening.scene);
     for (const auto& [bottom, stack] : m_DictScreen)
         if (Contains(stack, opening.scene)) co_return;
     if (CurrentStack().empty()) {
@@ -76,8 +85,10 @@ Routine YwSceneManager::OpenAddedScreen(Opening opening) {
 }
 
 Routine YwSceneManager::OpenPopUp(Opening opening) {
-    if (Contains(CurrentStack(), opening.scene))
-        throw std::logic_error("The screen \"" + opening.scene + "\" cannot also be a popup");
+    // Even a hidden stack shows its screens again when its bottom one is opened.
+    for (const auto& [bottom, stack] : m_DictScreen)
+        if (Contains(stack, opening.scene))
+            throw std::logic_error("The screen \"" + opening.scene + "\" cannot also be a popup");
 
     const int layer = static_cast<int>(m_StackPopUp.size());
     const std::string behind = FrontScene();
@@ -141,10 +152,8 @@ Routine YwSceneManager::ShowAgain(std::string scene, bool immediate) {
 
 Routine YwSceneManager::HideStack(std::string bottom) {
     co_await CloseAllPopUps();
-    Stack& stack = m_DictScreen[bottom];
-    if (stack.empty()) co_return;
-    co_await CloseCommon(stack.back(), true, true);
-    if (!IsCached(bottom)) DestroyStack(stack);
+    const Stack& stack = m_DictScreen[bottom];
+    if (!stack.empty()) co_await CloseCommon(stack.back(), true, true);
 }
 
 void YwSceneManager::DestroyStack(Stack& stack) {

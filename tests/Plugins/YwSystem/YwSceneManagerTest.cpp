@@ -206,16 +206,39 @@ TEST_F(Screens, AddedScreensStayWithTheirStack) {
 
 TEST_F(Screens, ASceneThatCannotBeOpenedLeavesAllAsItWas) {
     AddFile("Scenes/Rootless.scene.json", "{}");
-    for (const bool clearOnLoad : {false, true})
-        for (const char* name : {"Missing", "Rootless"})
-            for (const auto open : {&YwSceneManager::Screen, &YwSceneManager::AddScreen, &YwSceneManager::PopUp}) {
-                manager->m_ClearOnLoad = clearOnLoad;
-                ((*manager).*open)(name, {}, {}, {});
-                Settle();
-                EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(name)));
-                EXPECT_EQ(manager->FrontScene(), "Home");
-                EXPECT_EQ(Tappable(), "Home");
-            }
+    // A screen that is not cached is gone once hidden, so it must not be hidden for one that fails.
+    for (const bool cached : {true, false}) {
+        manager->ControllerOf("Home")->IsCache = cached;
+        for (const bool clearOnLoad : {false, true})
+            for (const char* name : {"Missing", "Rootless"})
+                for (const auto open : {&YwSceneManager::Screen, &YwSceneManager::AddScreen, &YwSceneManager::PopUp}) {
+                    manager->m_ClearOnLoad = clearOnLoad;
+                    ((*manager).*open)(name, {}, {}, {});
+                    Settle();
+                    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(name)));
+                    EXPECT_EQ(manager->FrontScene(), "Home");
+                    EXPECT_EQ(Tappable(), "Home") << cached << clearOnLoad << name;
+                }
+    }
+}
+
+TEST_F(Screens, ASceneIsAScreenOrAPopupButNeverBoth) {
+    manager->Screen("Game");
+    manager->PopUp("Home");  // its stack is hidden, not gone
+    manager->PopUp("A");
+    manager->Screen("A");
+    manager->AddScreen("A");
+    Settle();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr(R"("Home" cannot also be a popup)"), HasSubstr(R"("A" cannot also be a screen)"),
+                            HasSubstr(R"("A" cannot also be a screen)")));
+    EXPECT_EQ(Tappable(), "A");
+    Back();
+    Settle();
+    EXPECT_EQ(Tappable(), "Game");
+    manager->Screen("Home");
+    Settle();
+    EXPECT_EQ(Tappable(), "Home");
 }
 
 TEST_F(Screens, BrokenScenesHoldNothingUp) {

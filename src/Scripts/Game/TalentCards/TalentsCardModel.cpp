@@ -102,8 +102,9 @@ bool TalentsCardModel::IsCanUpgrade(int cardId) {
     return card && card->IsCanUpgrade();
 }
 
-bool TalentsCardModel::IsAnyCardCanUpgrade() {
-    return std::ranges::any_of(Owned(), &PlayerOwnedTalentCard::IsCanUpgrade);
+bool TalentsCardModel::IsAnyCardCanUpgrade(const TalentsCardData& data) {
+    return std::ranges::any_of(data.talentCardItems,
+                               [&](const TalentCardItem& card) { return IsCanUpgrade(card.cardIndex); });
 }
 
 void TalentsCardModel::Save() { LocalStorageUtils::SetString(TALENT_CARD_KEY, JsonHelper::ToJson(Owned())); }

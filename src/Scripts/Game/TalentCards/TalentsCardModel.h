@@ -45,7 +45,8 @@ public:
     void AddTalentCard(const TalentsCardData& data, const std::vector<TalentCardItem>& cardItems);
     void UpgradeCard(const TalentsCardData& data, int cardId);
     bool IsCanUpgrade(int cardId);
-    bool IsAnyCardCanUpgrade();
+    /// Only cards that `data` defines count: one that it does not could never be upgraded away.
+    bool IsAnyCardCanUpgrade(const TalentsCardData& data);
     void Save();
 
 private:

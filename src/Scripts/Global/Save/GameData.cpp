@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -15,12 +17,18 @@ using Qorbel::Lumvark::Global::CurrencyTypes;
 
 namespace {
 
-/// The shortest text that reads back as the same number, with at least one decimal place.
+/// The shortest text that reads back as the same number, with at least one decimal place. Numbers of ordinary size
+/// are written out; others take an exponent, so that 3.4e38 does not become 39 digits.
 template <class Float>
 std::string Decimal(Float value) {
-    std::array<char, 400> digits{};  // room for any double written out in full
-    std::string text(digits.data(), std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed).ptr);
-    return text.find('.') == std::string::npos ? text + ".0" : text;
+    const Float size = std::abs(value);
+    const bool ordinary = size == 0 || (size >= Float(1e-5) && size < Float(1e15));
+    std::array<char, 64> digits{};  // room for 17 digits after 4 zeros, or before 15 places
+    std::string text(digits.data(), std::to_chars(digits.begin(), digits.end(), value,
+                                                  ordinary ? std::chars_format::fixed : std::chars_format::scientific)
+                                        .ptr);
+    if (text.find('.') == std::string::npos) text.insert(std::min(text.find('e'), text.size()), ".0");
+    return text;
 }
 
 void ReadLevels(const nlohmann::json& list, std::vector<int>& levels) {

@@ -128,8 +128,9 @@ void ScreenHome::UpdateView() {
 }
 
 void ScreenHome::UpdateNotiImg() {
-    imgNoti->GetObject().SetActive(TalentCards::CardShop::CanDraw() ||
-                                   TalentCards::TalentsCardModel::Instance().IsAnyCardCanUpgrade());
+    imgNoti->GetObject().SetActive(
+        TalentCards::CardShop::CanDraw() ||
+        TalentCards::TalentsCardModel::Instance().IsAnyCardCanUpgrade(TalentCards::CardShop::Catalogue()));
 }
 
 }  // namespace Qorbel::Lumvark::UI

@@ -47,7 +47,7 @@ TEST_F(TalentCardsTest, DrawsFollowTheOddsAndWhatIsLeftOverIsCommon) {
 }
 
 TEST_F(TalentCardsTest, RepeatsBecomeLevelsAndEveryChangeIsStored) {
-    EXPECT_FALSE(Model().IsAnyCardCanUpgrade());
+    EXPECT_FALSE(Model().IsAnyCardCanUpgrade(data));
     EXPECT_EQ(LocalStorageUtils::GetString("TALENT_CARD"), R"({"Items":[]})");
     Give(3, 6);
     Give(1, 2);
@@ -55,7 +55,7 @@ TEST_F(TalentCardsTest, RepeatsBecomeLevelsAndEveryChangeIsStored) {
 
     Restart();
     EXPECT_EQ(TalentsCardModel::PlayerDrawnCard().Value(), 2);
-    EXPECT_TRUE(Model().IsAnyCardCanUpgrade());
+    EXPECT_TRUE(Model().IsAnyCardCanUpgrade(data));
     std::vector<int> upgraded;
     TalentsCardModel::OnChangeOwnedCard().Connect(*SceneObject::Create(), [&](int id) { upgraded.push_back(id); });
     for (const int id : {1, 2, 3}) Model().UpgradeCard(data, id);
@@ -63,6 +63,15 @@ TEST_F(TalentCardsTest, RepeatsBecomeLevelsAndEveryChangeIsStored) {
     EXPECT_EQ(LocalStorageUtils::GetString("TALENT_CARD"),
               R"({"Items":[{"talentCardId":3,"curLevel":3,"curExp":0,"expToNextLevel":4},)"
               R"({"talentCardId":1,"curLevel":1,"curExp":1,"expToNextLevel":2}]})");
+}
+
+TEST_F(TalentCardsTest, ACardThatIsNotDefinedIsIgnored) {
+    LocalStorageUtils::SetString("TALENT_CARD", R"({"Items":[{"talentCardId":99,"curExp":5,"expToNextLevel":2}]})");
+    EXPECT_FALSE(Model().IsAnyCardCanUpgrade(data));
+    EXPECT_TRUE(data.GetTalentCardStats(CardTarget::CITY).IsEmpty());
+    Give(3, 3);
+    EXPECT_TRUE(Model().IsAnyCardCanUpgrade(data));
+    EXPECT_EQ(Model().PlayerOwnedTalentCards().at(0).talentCardId, 99) << "kept, should a later version define it";
 }
 
 TEST_F(TalentCardsTest, BonusesSumTheOwnedCardsOfATarget) {

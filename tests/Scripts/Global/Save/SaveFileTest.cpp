@@ -54,6 +54,39 @@ TEST_F(SaveFileTest, TheFileAndItsBackupHoldExactlyThisText) {
     EXPECT_EQ(scrambling.Load("p"), data);
 }
 
+TEST_F(SaveFileTest, NumbersAreWrittenShortWithADecimalPlaceAndReadBackTheSame) {
+    const auto written = [](const GameData& data, const std::string& key) {
+        const std::string text = data.ToJson();
+        const size_t start = text.find(key) + key.size() + 2;
+        return text.substr(start, text.find(',', start) - start);
+    };
+    const std::pair<float, const char*> volumes[] = {{1, "1.0"},
+                                                     {0.1f, "0.1"},
+                                                     {-0.0f, "-0.0"},
+                                                     {100, "100.0"},
+                                                     {3.4e38f, "3.4e+38"},
+                                                     {1e38f, "1.0e+38"},
+                                                     {1e-6f, "1.0e-06"},
+                                                     {std::numeric_limits<float>::max(), "3.4028235e+38"},
+                                                     {std::numeric_limits<float>::denorm_min(), "1.0e-45"}};
+    for (const auto& [volume, text] : volumes) {
+        GameData data;
+        data.SFXVolume = volume;
+        EXPECT_EQ(written(data, "SFXVolume"), text);
+        EXPECT_EQ(GameData::FromJson(data.ToJson()), data) << text;
+    }
+    const std::pair<double, const char*> moments[] = {{1798618676.7683449, "1798618676.7683449"},
+                                                      {1704067200, "1704067200.0"},
+                                                      {1e15, "1.0e+15"},
+                                                      {-1e300, "-1.0e+300"}};
+    for (const auto& [moment, text] : moments) {
+        GameData data;
+        data.LastSaveTime = moment;
+        EXPECT_EQ(written(data, "LastSaveTime"), text);
+        EXPECT_EQ(GameData::FromJson(data.ToJson()), data) << text;
+    }
+}
+
 TEST_F(SaveFileTest, ReadingKeepsDefaultsIgnoresStrangersAndUnlocksLevelZeroOnce) {
     const GameData data =
         GameData::FromJson(R"({"UnlockedLevels":[0,0,1,2,1],"SFXVolume":0,"Currency":{"GEM":4},"X":[]})");
