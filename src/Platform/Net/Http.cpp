@@ -49,6 +49,9 @@ void Describe(CURL* easy, const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A name lookup that is still under way when the transfer is called off is left to end on its own thread,
+    // which then cleans up after itself; otherwise calling off would wait for the name server's answer.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, SilenceLimitSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, SilenceLimitSeconds);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);

@@ -22,7 +22,8 @@ struct HttpResponse {
     std::string error;
 };
 
-/// One request on its way, on a thread of its own so that no frame waits for it. Dropping it calls it off.
+/// One request on its way, on a thread of its own so that no frame waits for it. Dropping it calls it off at once,
+/// also while the name is still being looked up.
 /// It speaks only http and https, also after a redirect, and checks certificates.
 class HttpTransfer {
 public:

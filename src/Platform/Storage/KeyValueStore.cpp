@@ -12,7 +12,7 @@ namespace Platform {
 
 KeyValueStore& KeyValueStore::Get() { return Runtime::Current().Service<KeyValueStore>(); }
 
-KeyValueStore::KeyValueStore() : KeyValueStore(Runtime::Current().Options().dataFolder / "prefs.json") {}
+KeyValueStore::KeyValueStore() : KeyValueStore(Runtime::Current().Options().dataFolder / FileName) {}
 
 KeyValueStore::KeyValueStore(std::filesystem::path path) : file(std::move(path)) {
     FileSystem& files = FileSystem::Current();

@@ -11,6 +11,9 @@ namespace Platform {
 /// Every change is written through. A write that fails is logged, and goes out with the next one.
 class KeyValueStore {
 public:
+    /// Its file in the data folder. Copies of it are named after it: "prefs.json.tmp", "prefs.json.damaged".
+    static constexpr std::string_view FileName = "prefs.json";
+
     /// The store of the current runtime, read on first use.
     static KeyValueStore& Get();
 

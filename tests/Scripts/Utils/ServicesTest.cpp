@@ -1,3 +1,4 @@
+#include "Platform/Storage/KeyValueStore.h"
 #include "Scripts/Utils/Behaviours/ObjectFinder.h"
 #include "Scripts/Utils/DataHelper/BinaryStorageUtils.h"
 #include "Scripts/Utils/Events/EventManager.h"
@@ -6,6 +7,7 @@
 #include "Scripts/Utils/Notifications/Notifications.h"
 #include "Scripts/Utils/Routines/DelayedCalls.h"
 #include "Scripts/Utils/Routines/Executors.h"
+#include "common/Settings/ProductSettings.h"
 
 using namespace Games::Scripts::Utils;
 using Log::XqLogger;
@@ -92,6 +94,25 @@ TEST_F(KitServices, BinaryTextsStayInTheDataFolderAndDamageIsNoticed) {
         EXPECT_THROW(SetString(key, "x"), std::invalid_argument) << key;
         EXPECT_THROW(GetString(key), std::invalid_argument) << key;
     }
+}
+
+TEST_F(KitServices, BinaryKeysCannotNameWhatTheGameKeeps) {
+    using namespace DataHelper::BinaryStorageUtils;
+    Platform::KeyValueStore::Get().SetString("cards", "kept");
+    create_directories(dataFolder.Path() / "Hero");
+    for (const std::string& key :
+         std::vector<std::string>{"prefs.json", "Prefs.JSON", "prefs.json.tmp", "prefs.json.damaged2", "Screenshots",
+                                  "hero", ProductSettings::Get().saveProfile}) {
+        EXPECT_THROW(SetString(key, "x"), std::invalid_argument) << key;
+        EXPECT_THROW(GetString(key), std::invalid_argument) << key;
+    }
+    RestartKit();
+    EXPECT_EQ(Platform::KeyValueStore::Get().GetString("cards"), "kept");
+
+    SetString("prefs.json5", "a kit file");
+    SetString("Hero.txt", "another");
+    EXPECT_EQ(GetString("prefs.json5"), "a kit file");
+    EXPECT_TRUE(exists(dataFolder.Path() / "Hero.txt")) << "a key is still its file's name";
 }
 
 TEST_F(KitServices, PendingNotificationsComeBackAsTheyWereStored) {

@@ -4,15 +4,40 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
+
 #include "Platform/Storage/Files.h"
+#include "Platform/Storage/KeyValueStore.h"
+#include "Scripts/Utils/Device/Screenshots.h"
 #include "common/Prelude.h"
+#include "common/Settings/ProductSettings.h"
 
 namespace Games::Scripts::Utils::DataHelper::BinaryStorageUtils {
 namespace {
 
+std::string Lowered(std::string_view text) {
+    std::string lowered(text);
+    std::ranges::transform(lowered, lowered.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lowered;
+}
+
+/// The settings store with its copies, the screenshots, and the save profiles, each a folder (the one that a first
+/// run makes may not be there yet). Case is ignored, for the file systems that ignore it.
+bool IsTheGames(std::string_view key, const std::filesystem::path& folder) {
+    const std::string name = Lowered(key), store = Lowered(KeyValueStore::FileName);
+    if (name == store || name.starts_with(store + ".")) return true;
+    if (name == Lowered(ScreenshotCapture::Folder) || name == Lowered(ProductSettings::Get().saveProfile)) return true;
+    return std::ranges::any_of(FileSystem::Current().ListFolders(folder),
+                               [&](const std::string& profile) { return Lowered(profile) == name; });
+}
+
 std::filesystem::path FileOf(std::string_view key) {
     if (!IsPlainName(key)) throw std::invalid_argument(fmt::format("The key \"{}\" is not a plain file name", key));
-    return Runtime::Current().Options().dataFolder / key;
+    const std::filesystem::path& folder = Runtime::Current().Options().dataFolder;
+    if (IsTheGames(key, folder))
+        throw std::invalid_argument(fmt::format("The key \"{}\" names a file that the game keeps", key));
+    return folder / key;
 }
 
 }  // namespace

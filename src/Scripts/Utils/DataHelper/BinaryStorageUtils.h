@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// One text per file in the data folder. A key that is not a plain file name throws `std::invalid_argument`.
+/// One text per file in the data folder, named as the key. A key that is not a plain file name, or that names what
+/// the game itself keeps there, throws `std::invalid_argument`.
 namespace Games::Scripts::Utils::DataHelper::BinaryStorageUtils {
 
 /// The file holds either its old text or the new one, whatever happens meanwhile.

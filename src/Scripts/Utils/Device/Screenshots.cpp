@@ -17,7 +17,7 @@ GraphicsDevice& Device() {
 void Save(const Bitmap& picture, std::string_view prefix) {
     const std::tm now = fmt::gmtime(LocalNow().time_since_epoch() / 1s);
     const std::string name = fmt::format("{}_{:%Y-%m-%d_%H-%M-%S}.png", prefix, now);
-    WriteAtomically(FileSystem::Current(), Runtime::Current().Options().dataFolder / "Screenshots" / name,
+    WriteAtomically(FileSystem::Current(), Runtime::Current().Options().dataFolder / ScreenshotCapture::Folder / name,
                     Device().EncodePng(picture));
 }
 

@@ -11,6 +11,8 @@ namespace Games::Scripts::Utils {
 /// Writes PNG files, named after the local time, into "Screenshots" in the data folder.
 class ScreenshotCapture : public Component {
 public:
+    static constexpr std::string_view Folder = "Screenshots";
+
     void Declare(Fields& fields) override;
 
     /// The screen with its interface, at twice its size.

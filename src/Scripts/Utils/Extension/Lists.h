@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <random>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Scripts/Utils/Extension/GetRandom.h"
@@ -98,16 +102,59 @@ std::optional<std::vector<T>> GetRandomListWithoutDuplicate(const std::vector<T>
     return GetRandomUniqueElements(list, std::min(count, static_cast<int>(list.size())));
 }
 
-/// For an enumeration whose members count up from 0. Throws when every member is excluded.
+/// An `enum class`.
 template <class E>
+concept ScopedEnum = std::is_enum_v<E> && !std::is_convertible_v<E, std::underlying_type_t<E>>;
+
+namespace Detail {
+
+/// Whether the compiler knows a name for the value: "[Value = Side::Left]", but "[Value = (Side)-7]".
+template <auto Value>
+constexpr bool IsDeclared() {
+    const std::string_view text = __PRETTY_FUNCTION__;
+    const char first = text[text.find_last_of(" :)") + 1];
+    return first != '-' && (first < '0' || first > '9');
+}
+
+/// Where declared values are looked for: from -256 to 255, as far as the enumeration's type reaches.
+template <class E>
+inline constexpr int lowestSought = std::max<intmax_t>(-256, std::numeric_limits<std::underlying_type_t<E>>::min());
+template <class E>
+inline constexpr int soughtCount =
+    static_cast<int>(std::min<intmax_t>(255, std::numeric_limits<std::underlying_type_t<E>>::max())) - lowestSought<E> +
+    1;
+
+template <class E, int... Offsets>
+constexpr std::array<bool, sizeof...(Offsets)> Declared(std::integer_sequence<int, Offsets...>) {
+    return {IsDeclared<static_cast<E>(lowestSought<E> + Offsets)>()...};
+}
+
+template <class E>
+inline constexpr auto declared = Declared<E>(std::make_integer_sequence<int, soughtCount<E>>{});
+
+template <class E>
+constexpr auto DeclaredValues() {
+    std::array<E, std::ranges::count(declared<E>, true)> values{};
+    for (size_t offset = 0, count = 0; offset < declared<E>.size(); ++offset)
+        if (declared<E>[offset]) values[count++] = static_cast<E>(lowestSought<E> + static_cast<int>(offset));
+    return values;
+}
+
+}  // namespace Detail
+
+/// The members of a scoped enumeration, in order of value, from -256 to 255.
+template <ScopedEnum E>
+inline constexpr auto EnumValues = Detail::DeclaredValues<E>();
+
+/// Any declared member but the excluded ones. Throws when every member is excluded.
+template <ScopedEnum E>
 E GetRandomEnumValue(const std::vector<E>& excluded = {}) {
     std::vector<E> allowed;
-    for (int i = 0; i < EnumCount<E>; ++i)
-        if (std::ranges::count(excluded, static_cast<E>(i)) == 0) allowed.push_back(static_cast<E>(i));
+    for (const E value : EnumValues<E>)
+        if (std::ranges::count(excluded, value) == 0) allowed.push_back(value);
     return GetRandom(allowed);
 }
-template <class E>
-    requires std::is_enum_v<E>
+template <ScopedEnum E>
 E GetRandomEnumValue(E excluded) {
     return GetRandomEnumValue(std::vector{excluded});
 }

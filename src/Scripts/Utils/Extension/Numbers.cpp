@@ -11,7 +11,8 @@ int RandomDau() { return Random::Range(0, 2) == 0 ? 1 : -1; }
 float Clamp0360(float degrees) {
     float angle = std::fmod(degrees, 360.f);
     if (angle < 0) angle += 360;
-    return angle == 360 ? 0 : angle;  // a tiny negative angle rounds up to a full turn
+    // A tiny negative angle rounds up to a full turn, and a whole negative turn leaves -0.
+    return angle == 360 || angle == 0 ? 0.f : angle;
 }
 
 int Nearest(std::span<const float> values, float target) {

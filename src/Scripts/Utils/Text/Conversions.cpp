@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <charconv>
+
 #include "Platform/Culture/Unicode.h"
 #include "Platform/Storage/Cipher.h"
 #include "Scripts/Utils/Text/StringUtils.h"
@@ -42,8 +45,14 @@ std::string UnPascalCase(std::string_view text, char32_t separator) {
 std::string ConvertCoin(double coins) {
     if (coins < 1e6 || !std::isfinite(coins)) return fmt::to_string(coins);
     if (coins >= 1e15) {
-        const std::string text = fmt::format("{:.14E}", coins);
-        return text.substr(0, 3) + text.substr(text.find('E'));
+        // The shortest text that reads back as the same value; its digits are cut, as below, not rounded.
+        std::array<char, 32> buffer{};
+        const std::string_view text(
+            buffer.data(), std::to_chars(buffer.begin(), buffer.end(), coins, std::chars_format::scientific).ptr);
+        const size_t point = text.find('.'), exponent = text.find('e');
+        const char firstDecimal = point == std::string_view::npos ? '0' : text[point + 1];
+        return fmt::format("{}.{}E{}", text.substr(0, std::min(point, exponent)), firstDecimal,
+                           text.substr(exponent + 1));
     }
     const std::string digits = fmt::to_string(static_cast<int64_t>(coins));
     const int exponent = static_cast<int>(digits.size()) - 1;

@@ -5,7 +5,24 @@
 #include "Platform/Culture/Culture.h"
 #include "Scripts/Utils/Time/Duration.h"
 
-namespace Games::Scripts::Utils::Extension::GameUtils {
+namespace Games::Scripts::Utils::Extension {
+namespace {
+
+using std::chrono::sys_days, std::chrono::year;
+
+constexpr std::chrono::seconds FirstDate = sys_days(year(1) / 1 / 1) - sys_days(year(1970) / 1 / 1);
+constexpr std::chrono::seconds LastDate = sys_days(year(10000) / 1 / 1) - sys_days(year(1970) / 1 / 1) - 1s;
+
+/// Dates run from the year 1 to the year 9999; a count that leaves them throws `std::out_of_range`.
+std::chrono::seconds SecondsOfDate(int64_t seconds) {
+    if (seconds < FirstDate.count() || seconds > LastDate.count())
+        throw std::out_of_range(fmt::format("{} seconds from 1970-01-01 lead outside the years 1 to 9999", seconds));
+    return std::chrono::seconds(seconds);
+}
+
+}  // namespace
+
+namespace GameUtils {
 
 std::string ConvertTimeSpanStr(std::chrono::milliseconds span) {
     const Duration time(span / 1s);
@@ -37,7 +54,7 @@ std::string SecondsToDay(int64_t seconds) {
     return fmt::format("{}d:{}h:{}m:{}s", time.days, time.hours, time.minutes, time.seconds);
 }
 
-DateTime UnixTimeStampToDateTime(int64_t seconds) { return DateTime(std::chrono::seconds(seconds)); }
+DateTime UnixTimeStampToDateTime(int64_t seconds) { return DateTime(SecondsOfDate(seconds)); }
 int64_t DateTimeToTimeStamp(DateTime date) { return date.time_since_epoch() / 1s; }
 
 DateTime Next(DateTime date, std::chrono::weekday weekday) {
@@ -53,16 +70,17 @@ DateTime TimeEndWeek() { return DateOf(Next(LocalNow(), std::chrono::Sunday)) + 
 
 int GetWeekOfYear(DateTime date) { return Culture::Current().WeekOfYear(date) - 1; }
 
-}  // namespace Games::Scripts::Utils::Extension::GameUtils
+}  // namespace GameUtils
 
-namespace Games::Scripts::Utils::Extension::GameExtension {
+namespace GameExtension {
 
 std::string ConvertSecondToTime(int64_t seconds, const std::string& format) {
-    return Culture::Current().FormatDate(DateTime(std::chrono::seconds(seconds)), format);
+    return Culture::Current().FormatDate(GameUtils::UnixTimeStampToDateTime(seconds), format);
 }
 
-UtcTime ConvertSecondToDateTime(int64_t seconds) { return UtcTime(std::chrono::seconds(seconds)); }
+UtcTime ConvertSecondToDateTime(int64_t seconds) { return UtcTime(SecondsOfDate(seconds)); }
 int64_t TotalSeconds(UtcTime moment) { return moment.time_since_epoch() / 1s; }
 int64_t TotalSeconds(DateTime date) { return TotalSeconds(ToUtc(date)); }
 
-}  // namespace Games::Scripts::Utils::Extension::GameExtension
+}  // namespace GameExtension
+}  // namespace Games::Scripts::Utils::Extension

@@ -21,7 +21,9 @@ std::string GetMin_Second(int64_t seconds);
 /// "1d:2h:3m:4s"
 std::string SecondsToDay(int64_t seconds);
 
-/// Between a date and its seconds since 1970-01-01 00:00, with no time zone either way.
+/// Between a date and its seconds since 1970-01-01 00:00, with no time zone either way. Dates run from the year 1
+/// to the year 9999: other counts throw `std::out_of_range`, here and in `ConvertSecondToTime` and
+/// `ConvertSecondToDateTime`.
 DateTime UnixTimeStampToDateTime(int64_t seconds);
 int64_t DateTimeToTimeStamp(DateTime date);
 

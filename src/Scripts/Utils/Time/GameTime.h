@@ -14,7 +14,8 @@ public:
     static constexpr char Key[] = "gameTime";
 
     void Init(DateTime time);
-    /// Sets the flags from the stored login, and stores this one when it is the first of its day.
+    /// Sets the flags from the stored login, and stores this one when it is the first of its day. A stored login
+    /// that is no whole number, or lies outside the years 1 to 9999, throws.
     void Load();
     void Save() const;
 

@@ -10,7 +10,7 @@ namespace Games::Scripts::Utils::Travunes {
 using TemplateReference = AssetReference<const Template>;
 
 /// Names a template whose root carries a `T`. Its operations fail with "Opera Result Null" when the template does
-/// not load, and give none when it carries no `T`.
+/// not load, and give none when it carries no `T`; an instance is made all the same.
 template <class T>
 class ComponentReference : public TemplateReference {
 public:
@@ -19,10 +19,11 @@ public:
     Task<Prefab<T>> LoadAssetAsync() const { return Load(TemplateReference::LoadAssetAsync()); }
 
     Task<Ref<T>> InstantiateAsync(Vec3 position, Quat rotation, Ref<Transform> parent = nullptr) const {
-        return Instantiate(LoadAssetAsync(), {parent, position, rotation});
+        return Instantiate(TemplateReference::LoadAssetAsync(), {parent, position, rotation});
     }
     Task<Ref<T>> InstantiateAsync(Ref<Transform> parent = nullptr, bool instantiateInWorldSpace = false) const {
-        return Instantiate(LoadAssetAsync(), {.parent = parent, .keepWorldPose = instantiateInWorldSpace});
+        return Instantiate(TemplateReference::LoadAssetAsync(),
+                           {.parent = parent, .keepWorldPose = instantiateInWorldSpace});
     }
 
     /// Destroys the object that the operation made, or makes yet.
@@ -42,15 +43,17 @@ public:
 
 private:
     // These are static so that the reference need not outlive its operations.
-    static Task<Prefab<T>> Load(AssetHandle<const Template> load) {
+    static Task<std::shared_ptr<const Template>> Loaded(AssetHandle<const Template> load) {
         co_await load.Wait();
         if (!load.Result()) throw std::runtime_error("Opera Result Null");
-        co_return AsPrefab(load.Result());
+        co_return load.Result();
     }
 
-    static Task<Ref<T>> Instantiate(Task<Prefab<T>> load, Placement placement) {
-        const Prefab<T> prefab = co_await load;
-        co_return prefab ? prefab.Instantiate(placement) : nullptr;
+    static Task<Prefab<T>> Load(AssetHandle<const Template> load) { co_return AsPrefab(co_await Loaded(load)); }
+
+    static Task<Ref<T>> Instantiate(AssetHandle<const Template> load, Placement placement) {
+        const std::shared_ptr<const Template> source = co_await Loaded(load);
+        co_return source->Instantiate(placement)->template GetComponent<T>();
     }
 
     static Task<> DestroyResult(Task<Ref<T>> operation) {

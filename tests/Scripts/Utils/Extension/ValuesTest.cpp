@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -23,6 +24,7 @@ using KitValues = KitTest;
 TEST_F(KitValues, Numbers) {
     EXPECT_THAT((std::array{Clamp0360(370), Clamp0360(-10), Clamp0360(720), Clamp0360(-1e-6f)}),
                 ElementsAre(10, 350, 0, 0));
+    for (const float turns : {-0.f, -360.f, -720.f}) EXPECT_FALSE(std::signbit(Clamp0360(turns))) << turns;
     EXPECT_EQ(Nearest(std::array{9.f, 1.f, 3.f}, 2), 1);
     EXPECT_EQ(Nearest({}, 2), 0);
     const std::vector<int> numbers = ParseRoomName("5_30_-2");
@@ -64,9 +66,12 @@ TEST_F(KitValues, CutsStayInsideTheList) {
 
 TEST_F(KitValues, DrawsReachEveryOutcomeAndNoOther) {
     enum class Side { Left, Middle, Right };
+    enum class Mark { Low = -5, Mid = 3, High = 40 };
+    enum class Byte : uint8_t { Zero, Top = 255 };
     std::set<std::vector<int>> lists, pairs;
     std::set<std::array<int, 3>> arrays;
     std::set<Side> sides;
+    std::set<Mark> marks;
     std::set<int> signs;
     for (int i = 0; i < 300; ++i) {
         std::vector list{1, 2, 3};
@@ -75,10 +80,13 @@ TEST_F(KitValues, DrawsReachEveryOutcomeAndNoOther) {
         Shuffle(list), lists.insert(list);
         Shuffle(array), arrays.insert(array);
         sides.insert(GetRandomEnumValue(Side::Middle));
+        marks.insert(GetRandomEnumValue(Mark::Mid));
         signs.insert(RandomDau());
     }
     EXPECT_THAT((std::array{lists.size(), pairs.size(), arrays.size()}), ElementsAre(6, 6, 6));
     EXPECT_THAT(sides, ElementsAre(Side::Left, Side::Right));
+    EXPECT_THAT(marks, ElementsAre(Mark::Low, Mark::High));
+    EXPECT_THAT(EnumValues<Byte>, ElementsAre(Byte::Zero, Byte::Top));
     EXPECT_THAT(signs, ElementsAre(-1, 1));
     EXPECT_THAT(*GetRandomListWithoutDuplicate(std::vector{1, 2, 3}, 5), UnorderedElementsAre(1, 2, 3));
     EXPECT_EQ(GetRandomListWithoutDuplicate(std::vector<int>{}, 1), std::nullopt);

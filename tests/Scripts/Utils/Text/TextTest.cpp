@@ -29,6 +29,8 @@ TEST_F(KitText, CoinsAreCutNotRounded) {
             {ConvertCoin(999'999'999'999'999), "999.9T"},
             {ConvertCoin(1e15), "1.0E+15"},
             {ConvertCoin(1.59e15), "1.5E+15"},
+            {ConvertCoin(1'999'999'999'999'999), "1.9E+15"},
+            {ConvertCoin(9.99e300), "9.9E+300"},
             {SetTail(-4) + SetTail(2) + SetTail(15), ""},
             {SetTail(3) + SetTail(5), "KK"}});
 }

@@ -22,6 +22,20 @@ TEST_F(KitDates, OnlyTotalSecondsMindsTheTimeZone) {
     EXPECT_EQ(TotalSeconds(ConvertSecondToDateTime(5'000'000'000)), 5'000'000'000);
 }
 
+TEST_F(KitDates, SecondCountsLeadOnlyToTheYears1To9999) {
+    using namespace Extension::GameExtension;
+    constexpr int64_t first = -62'135'596'800, last = 253'402'300'799;
+    EXPECT_EQ(UnixTimeStampToDateTime(first), On(1, 1, 1));
+    EXPECT_EQ(UnixTimeStampToDateTime(last), On(9999, 12, 31, 24h - 1s));
+    EXPECT_EQ(TotalSeconds(ConvertSecondToDateTime(first)), first);
+    EXPECT_EQ(ConvertSecondToTime(last, "yyyy-MM-dd HH:mm:ss"), "9999-12-31 23:59:59");
+    for (const int64_t seconds : {first - 1, last + 1, int64_t{10'000'000'000'000'000}, INT64_MAX, INT64_MIN}) {
+        EXPECT_THROW(UnixTimeStampToDateTime(seconds), std::out_of_range) << seconds;
+        EXPECT_THROW(ConvertSecondToDateTime(seconds), std::out_of_range) << seconds;
+        EXPECT_THROW(ConvertSecondToTime(seconds, "yyyy"), std::out_of_range) << seconds;
+    }
+}
+
 TEST_F(KitDates, Weeks) {
     EXPECT_EQ(Next(now, Wednesday), On(2025, 1, 22, 10h));
     EXPECT_EQ(Next(now, Friday), On(2025, 1, 17, 10h));
@@ -67,6 +81,11 @@ TEST_F(KitClock, FlagsFollowAYearOfStarts) {
         EXPECT_EQ(Flags(TimeUtils::GameTime()), flags) << DateTimeToTimeStamp(time);
         EXPECT_EQ(DataHelper::LocalStorageUtils::GetLong("gameTime") == storedBefore, flags.empty());
     }
+}
+
+TEST_F(KitClock, AStoredLoginBeyondTheYear9999IsAnError) {
+    DataHelper::LocalStorageUtils::SetLong("gameTime", INT64_MAX);
+    EXPECT_THROW(TimeUtils::GameTime(), std::out_of_range);
 }
 
 TEST_F(KitClock, CountsRealSecondsToTheEndsOfDayWeekAndMonth) {

@@ -7,6 +7,7 @@
 #include "Platform/Scene/World.h"
 #include "Scripts/Utils/KitTest.h"
 #include "Scripts/Utils/Web/HttpUtils.h"
+#include "Scripts/Utils/Web/LateLookup.h"
 
 using Games::Scripts::Utils::Extension::HttpUtils;
 using testing::AllOf;
@@ -89,6 +90,25 @@ TEST_F(KitHttp, ASilentServerHoldsUpNeitherFramesNorTheEndOfTheProgram) {
     EXPECT_EQ(Outcome(), "ok: GET None ");
     runtime.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
+}
+
+TEST_F(KitHttp, ASlowNameLookupHoldsUpNeitherACancellationNorTheEndOfTheProgram) {
+    using Clock = std::chrono::steady_clock;
+    LateLookup lookup;
+    const std::string url = fmt::format("http://{}:{}/echo", LateLookup::Name, port);
+    HttpUtils::SendRequest("GET", url, Record("called off: "), Record("called off: "));
+    ASSERT_TRUE(lookup.WaitUntilAsked(5s));
+    const Clock::time_point cancelled = Clock::now();
+    Destroy(HttpUtils::Instance().GetObject());
+    Step();
+    EXPECT_LT(Clock::now() - cancelled, 500ms);
+
+    HttpUtils::SendRequest("GET", url, Record("quit: "), Record("quit: "));
+    ASSERT_TRUE(lookup.WaitUntilAsked(5s));
+    const Clock::time_point quit = Clock::now();
+    runtime.reset();
+    EXPECT_LT(Clock::now() - quit, 500ms);
+    EXPECT_THAT(outcomes, IsEmpty());
 }
 
 }  // namespace
