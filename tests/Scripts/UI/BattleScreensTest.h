@@ -4,6 +4,7 @@
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Level/LevelController.h"
 #include "Scripts/Game/Level/Spawner/Spawner.h"
+#include "Scripts/Global/Save/GameData.h"
 #include "Scripts/Global/Tutorial/TutorialController.h"
 #include "Scripts/UI/Perks/PopupPerks.h"
 #include "Scripts/UI/ScreensTest.h"
@@ -22,8 +23,11 @@ protected:
     static const auto& ChosenPerks() { return Level().PerkSelecter()->SelectedPerks(); }
     static void GiveExp(int amount) { EventDispatcher::Instance().Post(GameEvents::OnReceiveExp{amount}); }
 
+    /// As a save that has come that far would.
     static void SkipTutorialTo(int step) {
-        while (Tutorial().CurTut() < step) Tutorial().Hide(Tutorial().CurTut());
+        GameData save;
+        save.CurTut = step;
+        Tutorial().LoadData(save);
     }
 
     /// From the home screen into play, with one wagon and no tutorial.

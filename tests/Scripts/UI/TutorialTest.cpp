@@ -61,6 +61,19 @@ TEST_F(TutorialTest, ClosingTheSecondStepDoesNotResumeBehindAPopup) {
     EXPECT_TRUE(IsPlaying());
 }
 
+TEST_F(TutorialTest, AStepHiddenBeforeItsPanelCameUpStillTakesItsLeaveAndLiftsTheBlocker) {
+    for (const int step : {TutorialController::PerkStep, TutorialController::BattleStep}) {
+        SCOPED_TRACE(step);
+        Tutorial().BlockTouch(true);  // as its callers do before they show it
+        Tutorial().Hide(step);
+        EXPECT_EQ(Tutorial().CurTut(), step + 1);
+        RunFor(0.2f);
+        EXPECT_FALSE(Tappable("Play"));
+        EXPECT_TRUE(CanTapWithin("Play", 11));  // the longer leave waits 600 frames
+        EXPECT_FALSE(Tutorial().IsShowing());
+    }
+}
+
 TEST_F(TutorialTest, AStepCutShortByTheLevelsEndGoesAwayAndStaysDue) {
     SkipTutorialTo(1);
     for (const float secondsIn : {0.5f, 2.f}) {

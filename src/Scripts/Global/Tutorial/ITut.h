@@ -4,7 +4,8 @@
 
 namespace Qorbel::Lumvark::Global {
 
-/// The panel of one tutorial step. Its sequences run on the panel itself, so they end when it is deactivated.
+/// The panel of one tutorial step. Its sequences run on the panel itself, so they end when it is deactivated; only the
+/// leave of a panel that is not up runs on the tutorial.
 class ITut : public Component {
 public:
     virtual Routine Show() = 0;

@@ -20,10 +20,13 @@ void TutorialController::Show(int index) {
 
 void TutorialController::Hide(int index) {
     if (!CanShowTut(index)) return;
-    if (IsShowing()) {
+    if (HasPanel(index)) {
         ITut& panel = *tuts[index];
         panel.StopAllRoutines();
-        panel.StartRoutine(panel.Hide());
+        // A panel that is not up takes its leave all the same, blocker and all; as it cannot host that, the tutorial
+        // does.
+        Component& host = panel.GetObject().IsActiveInHierarchy() ? static_cast<Component&>(panel) : *this;
+        host.StartRoutine(panel.Hide());
     }
     ++curTut;
 }

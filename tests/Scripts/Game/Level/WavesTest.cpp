@@ -89,9 +89,15 @@ TEST_F(WavesTest, AWaveWaitsForItsFormationAndStaysOpenWhileItsEnemiesLoad) {
 TEST_F(WavesTest, BrokenContentIsReportedAndDoesNotHoldTheLevelUp) {
     AddTemplate(SpawnPatternAddr::PATH_W_SPAWN_PATTERN, R"({"type": "WSpawnPattern", "columns": 1})");
     AddLike("DUMMY", "GHOST", {{"PrefabAddr", "Nowhere"}});
-    waves = {"W1,GHOST,0,1,1", "W2,DUMMY,0,2,2,0,WPATTERN"};
+    waves = {"W1,GHOST,0,1,1", "W2,DUMMY,0,2,2,0,WPATTERN", "W2,DUMMY,0,1,1,0,VPATTERN,TOP",
+             "W2,DUMMY,0,1,1,0,LINE_PATTERN,LEFT"};
     Start();
-    EXPECT_TRUE(RunUntil([] { return Enemies().size() == 2; }));
+    EXPECT_TRUE(RunUntil([] { return Enemies().size() == 4; }));
+    // The broken formation falls back to random places; the others load all the same.
+    const auto standsAt = [](float x, float y) {
+        return Contains(ResultOf([](const Ref<Character>& enemy) { return enemy->Position(); }, IsNearPoint(x, y)));
+    };
+    EXPECT_THAT(Enemies(), AllOf(standsAt(0, 5), standsAt(-5, 0)));
     EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("WPattern"), HasSubstr("columns")), HasSubstr("Nowhere")));
 }
 

@@ -1,4 +1,5 @@
 #include "Platform/Render/Renderer.h"
+#include "Platform/Scene/TypeRegistry.h"
 #include "Scripts/Game/Characters/Enemies/Zombies.h"
 #include "Scripts/Game/Characters/NewEnemies/NewEnemies.h"
 #include "Scripts/Game/Roster/RosterTest.h"
@@ -9,9 +10,19 @@ namespace {
 
 using namespace testing;
 
+/// Fails as it is set up, in a way that is no fault of the content files.
+class FaultySkill : public Skill {
+    void Initialize(const SkillRow&, Character&) override { throw std::logic_error("Faulty skill"); }
+};
+
 class SkillsTest : public RosterTest {
 protected:
-    SkillsTest() { AddLike("DUMMY", "BROKEN", {{"PrefabAddr", "Missing"}}); }
+    SkillsTest() {
+        AddLike("DUMMY", "BROKEN", {{"PrefabAddr", "Missing"}});
+        // Its template loads, but the minion fails as it is set up.
+        AddTemplate("Viewless", R"({"layer": "Zombies", "components": {"MiniSummonZombie": {}}})");
+        AddLike("MiniSummonZombie", "VIEWLESS", {{"PrefabAddr", "Viewless"}});
+    }
 
     /// A summoner with the core in range, and the wave modifier of 50 more health.
     Ref<Character> PlaceSummoner() {
@@ -55,12 +66,13 @@ TEST_F(SkillsTest, MinionsWhoseSummonerDiesBeforeTheyArriveArePlacedFromWhereItS
 TEST_F(SkillsTest, NoMinionIsStrandedByOneThatFailsOrByAWeaponThatDoes) {
     AddLike("CLAW", "BROKEN_CLAW", {{"PrefabAddr", "Missing"}});
     AddLike("MiniSummonZombie", "UNARMED", {{"Weapons", "BROKEN_CLAW"}});
-    Set("Summon", {{"NewCharacter.News", "MiniSummonZombie BROKEN UNARMED MiniSummonZombie"}});
+    Set("Summon", {{"NewCharacter.News", "MiniSummonZombie BROKEN VIEWLESS UNARMED MiniSummonZombie"}});
     Begin();
     PlaceSummoner()->Skills().at(0)->Cast();
     Step(4);
     EXPECT_THAT(PositionsOf<MiniSummonZombie>(), LineBehindSummoner());
-    EXPECT_THAT(TakeErrors(), AllOf(SizeIs(2), Each(HasSubstr("Missing"))));
+    EXPECT_THAT(TakeErrors(),
+                UnorderedElementsAre(HasSubstr("Missing"), HasSubstr("Missing"), HasSubstr("CharacterView")));
 }
 
 TEST_F(SkillsTest, SplitScattersMinionsWithinAUnitOfThePointOneBeyondTheDeath) {
@@ -107,6 +119,26 @@ TEST_F(SkillsTest, ASplitterHoldsItsWaveOpenForItsMinionsAndGoesEvenWhenASkillIs
     EXPECT_FALSE(splitter);
     EXPECT_THAT(PositionsOf<NewMiniSplitEnemy>(), AllOf(SizeIs(6), Each(Field(&Vec3::y, Le(11)))));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Missing")));
+}
+
+TEST_F(SkillsTest, ASplitterGoesAndPlacesTheMinionsThatCameWhateverElseFails) {
+    AddTemplate("Faulty", With("FaultySkill"));
+    AddLike("Split", "FAULTY", {{"PrefabAddr", "Faulty"}});
+    AddLike("FAULTY", "FAULTY_ACTIVE", {{"ActiveTime", "ON_COOLDOWN_OVER"}});
+    AddLike("NewMiniSplitEnemy", "FAULTY_MINION", {{"Skills", "FAULTY_ACTIVE"}});
+    Set("Split", {{"NewCharacter.News", "NewMiniSplitEnemy VIEWLESS FAULTY_MINION"}});
+    Set("NewSplitEnemy", {{"Skills", "FAULTY Split"}});
+    Begin();
+    TypeRegistry::Get().Add<FaultySkill>();
+    const Ref<Character> splitter = Place("NewSplitEnemy", {0, 5});
+    Game().PauseGame();
+    Hit(splitter, 100);
+    Step(5);
+    EXPECT_FALSE(splitter);
+    EXPECT_THAT(PositionsOf<NewMiniSplitEnemy>(),
+                AllOf(SizeIs(2), Each(ResultOf([](Vec3 at) { return glm::distance(at, Vec3{0, 6, 0}); }, Le(1)))));
+    EXPECT_THAT(TakeErrors(),
+                UnorderedElementsAre(HasSubstr("Faulty skill"), HasSubstr("Faulty skill"), HasSubstr("CharacterView")));
 }
 
 }  // namespace

@@ -105,11 +105,11 @@ Task<Ref<Character>> Spawner::SpawnCharacter(const CharacterRow& row, Vec3 posit
     Enrol(*unit);
     try {
         co_await Equip(unit);
-    } catch (const ContentError&) {
-        if (!unit->IsEnemy()) throw;
-        LogException();  // it holds the wave open already, so its summoner must still get to place it
     } catch (const CancelledError&) {
         if (IsLevelLeft()) throw;
+    } catch (...) {
+        if (!unit->IsEnemy()) throw;
+        LogException();  // it holds the wave open already, so its summoner must still get to place it
     }
     co_return unit;
 }

@@ -52,6 +52,9 @@ private:
     void StartWave();
     void SetNextWave();
     void GetZombiesInWave(const std::string& waveId);
+    /// Missing when it fails to load or is of another kind.
+    template <class T>
+    Task<std::shared_ptr<T>> LoadPattern(SpawnEnemiesPattern kind);
     void SpawnBatch(ZombieInGame& entry);
     void Enrol(Character& unit);
     Task<> Equip(Pin<Character> unit);

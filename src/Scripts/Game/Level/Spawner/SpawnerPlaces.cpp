@@ -2,16 +2,22 @@
 
 namespace Qorbel::Lumvark::Gameplay {
 
+// Each on its own: a formation that cannot be loaded costs only the entries that use it.
 Task<> Spawner::GetAllEnemiesSpawnerPattern() {
     using enum SpawnEnemiesPattern;
+    wSpawnPattern = co_await LoadPattern<WSpawnPattern>(WPATTERN);
+    lineSpawnPattern = co_await LoadPattern<LineSpawnPattern>(LINE_PATTERN);
+    vSpawnPattern = co_await LoadPattern<VSpawnPattern>(VPATTERN);
+}
+
+template <class T>
+Task<std::shared_ptr<T>> Spawner::LoadPattern(SpawnEnemiesPattern kind) {
     try {
-        wSpawnPattern = std::dynamic_pointer_cast<WSpawnPattern>(co_await LoadEnemiesSpawnerPattern(WPATTERN));
-        lineSpawnPattern =
-            std::dynamic_pointer_cast<LineSpawnPattern>(co_await LoadEnemiesSpawnerPattern(LINE_PATTERN));
-        vSpawnPattern = std::dynamic_pointer_cast<VSpawnPattern>(co_await LoadEnemiesSpawnerPattern(VPATTERN));
+        co_return std::dynamic_pointer_cast<T>(co_await LoadEnemiesSpawnerPattern(kind));
     } catch (const ContentError&) {
-        LogException();  // now, rather than when the spawner lets go of this task
+        LogException();  // now, rather than when the spawner lets go of the loading
     }
+    co_return nullptr;
 }
 
 Task<std::shared_ptr<ISpawnEnemiesPattern>> Spawner::LoadEnemiesSpawnerPattern(SpawnEnemiesPattern kind) {
