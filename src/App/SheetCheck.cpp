@@ -153,10 +153,13 @@ private:
         const auto loaded = Assets::LoadNow<Template>(std::filesystem::path(file).replace_extension());
         const SceneObject& root = loaded->Prototype();
         const auto covers = [&](const UI::PerkTierResource& resource, std::string_view view) {
-            try {
-                resource.CheckCovers(sheets);
-            } catch (const ContentError& error) {
-                throw ContentError(fmt::format("{}: {}.resource: {}", file, view, error.what()));
+            for (const PerkRow& perk : sheets.Perks) {
+                try {
+                    resource.CheckCovers(perk);
+                } catch (const ContentError& error) {
+                    throw ContentError(
+                        fmt::format("{}: {}: {}.resource: {}", At("Perks", perk.Id).where, file, view, error.what()));
+                }
             }
         };
         for (const auto& card : root.GetComponentsInChildren<UI::PerkCard>(Inactive::Include))
