@@ -8,6 +8,8 @@
 #include "Platform/Assets/ContentFolder.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Scene/Scenes.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Image.h"
 #include "Plugins/YwSystem/YwRoot.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Level/Spawner/SpawnPatterns.h"
@@ -69,8 +71,11 @@ void CheckNamedAssets() {
     using namespace Global::SpawnPatternAddr;
     for (const char* address : {PATH_W_SPAWN_PATTERN, PATH_LINE_SPAWN_PATTERN, PATH_V_SPAWN_PATTERN})
         Assets::LoadNow<Gameplay::ISpawnEnemiesPattern>(address);
-    for (const char* address : {"Resources/SolidCamera.prefab", "Resources/VelticShield.prefab"})
-        Assets::LoadNow<Template>(address);
+    Assets::LoadNow<Template>("Resources/SolidCamera.prefab");
+    // The screen manager orders a shield by its canvas, and colours it by the image below.
+    const Prefab<Canvas> shield(Assets::LoadNow<Template>("Resources/VelticShield.prefab"));
+    CheckField(static_cast<bool>(shield.Source()->Prototype().GetComponentInChildren<Image>(Inactive::Include)),
+               shield.Source()->Address() + ".json", "no object has an Image");
     const Prefab<ParticleSystem> stun(Assets::LoadNow<Template>(Global::TravuneAddr::VFX_STUN));
 }
 

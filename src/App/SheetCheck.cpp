@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "GameData/Scripts/Container/SheetContainer.h"
+#include "Platform/Assets/Content.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Sheets/SheetBook.h"
 #include "Scripts/Game/Characters/Core/CoreCity.h"
@@ -13,8 +14,11 @@
 #include "Scripts/Game/Level/LevelController.h"
 #include "Scripts/Game/PathPerks/Zones.h"
 #include "Scripts/Game/Skills/Summon.h"
+#include "Scripts/Game/TargetingStrategy/GridController.h"
 #include "Scripts/Game/Weapons/Weapon.h"
 #include "Scripts/UI/Home/LevelAvatar.h"
+#include "Scripts/UI/Perks/PerkCard.h"
+#include "Scripts/UI/Perks/PerkTrainWagonView.h"
 
 namespace App {
 namespace {
@@ -80,6 +84,7 @@ public:
             for (const auto& effect : perk.NewEffect.News) CheckEffect(effect.Id);
         using namespace Global::Constants;
         for (const char* id : {TRAIN_KNOCKBACK_FX, CHARGE_BULLET_FX, AERO_CANNON_SHOT_FX}) CheckEffect(id);
+        CheckPerkArt();
     }
 
 private:
@@ -136,6 +141,40 @@ private:
         if (CarriesAny<StunAllCarriages, NewStunAllCarriages>(*prefab)) row.RequireStats(effect.BaseStats, {DURATION});
     }
 
+    /// A perk's frame and icon, and a new wagon's picture, are found where the perk popup's views look for them.
+    /// Templates come before the scenes, which may extend them, so that a mistake is named where it is written.
+    void CheckPerkArt() const {
+        for (const char* kind : {".prefab.json", ".scene.json"})
+            for (const std::string& file : Content::Get().List())
+                if (file.ends_with(kind)) CheckPerkArt(file);
+    }
+
+    void CheckPerkArt(const std::string& file) const {
+        const auto loaded = Assets::LoadNow<Template>(std::filesystem::path(file).replace_extension());
+        const SceneObject& root = loaded->Prototype();
+        const auto covers = [&](const UI::PerkTierResource& resource, std::string_view view) {
+            for (const PerkRow& perk : sheets.Perks) {
+                try {
+                    resource.CheckCovers(perk);
+                } catch (const ContentError& error) {
+                    throw ContentError(
+                        fmt::format("{}: {}: {}.resource: {}", At("Perks", perk.Id).where, file, view, error.what()));
+                }
+            }
+        };
+        for (const auto& card : root.GetComponentsInChildren<UI::PerkCard>(Inactive::Include))
+            covers(card->Resource(), "PerkCard");
+        for (const auto& strip : root.GetComponentsInChildren<UI::PerkTrainWagonView>(Inactive::Include))
+            covers(strip->Resource(), "PerkTrainWagonView");
+    }
+
+    /// Whether any weapon or skill looks for the densest crowd, which takes the level's grid.
+    bool AimsAtCrowds() const {
+        const auto crowded = [](const auto& row) { return row.TargetStrategy == Global::TargetStrategy::CROWDED; };
+        return std::any_of(sheets.Weapons.begin(), sheets.Weapons.end(), crowded) ||
+               std::any_of(sheets.Skills.begin(), sheets.Skills.end(), crowded);
+    }
+
     void Check(const LevelRow& level, const RowCheck& row) const {
         row.RequirePrefab<UI::LevelAvatar>("IconAddr", level.IconAddr);
         row.Require(level.Core && level.Core->CharacterTypes == CharacterTypes::CORE, "Core", "must name a core");
@@ -145,6 +184,8 @@ private:
         const SceneObject& field = prefab->Prototype();
         row.Require(static_cast<bool>(field.GetComponentInChildren<ExpController>(Inactive::Include)), "PrefabAddr",
                     level.PrefabAddr + " has no ExpController");
+        row.Require(field.GetComponent<LevelController>()->Grid() || !AimsAtCrowds(), "PrefabAddr",
+                    level.PrefabAddr + ": the LevelController has no grid, and a weapon aims at CROWDED");
         for (const auto& zone : field.GetComponentsInChildren<PathPerks::BuffZone>(Inactive::Include))
             At("Effects", zone->EffectId())
                 .RequireStats(EffectNamed(zone->EffectId()).BaseStats, {DURATION, DEAL_INTERVAL});

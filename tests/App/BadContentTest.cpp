@@ -12,17 +12,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A change to the first match of a pattern in a shipped file, and what the refusal must say.
-/// Without a pattern the file is removed.
+/// A change to the first match of a pattern in a shipped file. Without a pattern the file is removed, and a file that
+/// is not there is written with the replacement.
+struct Edit {
+    std::string file, pattern, replacement;
+};
+
+/// An edit, what the refusal must say, and any further edits that it takes to bring the mistake about.
 struct Mistake {
     std::string file, pattern, replacement;
     std::vector<std::string> words;
+    std::vector<Edit> also = {};
 };
 
 Mistake InSheet(const std::string& sheet, std::string pattern, std::string replacement, std::string word) {
     const std::string file = "Sheets/" + sheet + ".csv";
     return {file, std::move(pattern), std::move(replacement), {file, std::move(word)}};
 }
+
+const std::string BarePerkArt = R"({"type": "PerkTierResource", "items": [], "perkIcons": [], "wagonIcons": [],
+    "perkIconsById": [], "FrameAddPerk": "Art/UI/SlotEmpty.svg", "FramePerkChosen": "Art/UI/SlotFilled.svg"})";
 
 // Each of these files is well formed, and would leave a level or a screen stuck or broken.
 const Mistake Mistakes[] = {
@@ -42,28 +51,75 @@ const Mistake Mistakes[] = {
     InSheet("Effects", R"(MOVE_SPEED=[\d.]+)", "", "column BaseStats: MOVE_SPEED"),
     InSheet("Effects", "FX011", "FX911", "row FX011"),
     InSheet("Effects", "FX020", "FX920", "row FX020"),
-    {"Art/Enemies/Hound.skeleton.json", R"("Attack" *:)", R"("Bite":)", {"Units/Hound.prefab.json", "view", "Attack"}},
-    {"Art/Train/RocketGun.skeleton.json", R"("Attack" *:)", R"("Shoot":)", {"Weapons/", "anim", "Attack"}},
+    {"Art/Enemies/Hound.skeleton.json",
+     R"("Attack" *:)",
+     R"("Bite":)",
+     {"Units/Hound.prefab.json", "view", "Art/Enemies/Hound.skeleton.json", "Attack"}},
+    {"Art/Train/RocketGun.skeleton.json",
+     R"("Attack" *:)",
+     R"("Shoot":)",
+     {"Weapons/", "anim", "Art/Train/RocketGun.skeleton.json", "Attack"}},
     {"Art/UI/CardPack.skeleton.json", R"("events": *\[[^\]]*\])", R"("events": [])", {"PopupOpenCards", "drawAnim"}},
     {"Scenes/PopupEnd.scene.json", R"("PopupEnd" *:)", R"("End":)", {"Scenes/PopupEnd.scene.json", "YwRoot"}},
     {"Scenes/PopupPerks.scene.json", "", "", {"Scenes/PopupPerks.scene.json"}},
     {"SpawnEnemiesPattern/VPattern.asset.json", "", "", {"SpawnEnemiesPattern/VPattern.asset.json"}},
+    {"Services/Tutorial.prefab.json",
+     R"("BattleStep": *\{[^}]*\},)",
+     "",
+     {"Scenes/Main.scene.json", "Services/Tutorial.prefab.json", "TutorialController.children", "two steps"}},
+    {"UI/Cards/GridCard.prefab.json", R"(, *"notiGo": *"[^"]*")", "", {"UI/Cards/GridCard.prefab.json", "notiGo"}},
+    {"UI/Cards/GridCard.prefab.json", R"("openCardBtn": *"[^"]*", *)", "", {"GridCard.prefab.json", "openCardBtn"}},
+    {"Units/Enemy.base.json", R"(,\s*"CharacterView": *\{[^}]*\})", "", {"(from Units/Enemy.base.json)", "view"}},
+    {"Units/Crawler.prefab.json", R"("view": *"View")", "", {"Units/Crawler.prefab.json", "view", "CharacterView"}},
+    {"Cards/TalentCards.asset.json", R"("baseDrawPrice": *)", "$&-", {"TalentCards.asset.json", "baseDrawPrice"}},
+    {"Cards/TalentCards.asset.json",
+     R"("increasePricePerDraw": *)",
+     "$&-",
+     {"TalentCards.asset.json", "increasePricePerDraw"}},
+    {"Levels/Level.base.json",
+     R"("grid": *"Grid",)",
+     "",
+     {"Levels.csv", "row LEVEL1, column PrefabAddr", "grid", "CROWDED"},
+     {{"Sheets/Weapons.csv", ",CLOSEST,", ",CROWDED,"}}},
+    {"UI/Battle/PerkCard.prefab.json",
+     R"("UI/PerkTierResource.asset")",
+     R"("UI/BarePerkArt.asset")",
+     {"Sheets/Perks.csv", "row PERK001", "UI/Battle/PerkCard.prefab.json", "PerkCard.resource", "UI/BarePerkArt.asset"},
+     {{"UI/BarePerkArt.asset.json", "", BarePerkArt}}},
+    {"Scenes/PopupPerks.scene.json",
+     R"("UI/PerkTierResource.asset")",
+     R"("UI/BarePerkArt.asset")",
+     {"Scenes/PopupPerks.scene.json", "PerkTrainWagonView.resource", "UI/BarePerkArt.asset"},
+     {{"UI/BarePerkArt.asset.json", "", BarePerkArt}}},
+    {"Resources/VelticShield.prefab.json", R"([\s\S]*)", "{}", {"Resources/VelticShield.prefab", "Canvas"}},
 };
 
 class BadContent : public TestWithParam<Mistake> {};
+
+void Apply(const fs::path& folder, const Edit& edit) {
+    const fs::path file = folder / edit.file;
+    if (!fs::exists(file)) {
+        std::ofstream(file) << edit.replacement;
+        return;
+    }
+    std::ifstream original(file);
+    const std::string text(std::istreambuf_iterator<char>(original), {});
+    const std::regex pattern(edit.pattern);
+    if (!edit.pattern.empty())
+        ASSERT_TRUE(std::regex_search(text, pattern)) << edit.file << " no longer holds " << edit.pattern;
+    fs::remove(file);
+    if (!edit.pattern.empty()) {
+        std::ofstream(file) << std::regex_replace(text, pattern, edit.replacement,
+                                                  std::regex_constants::format_first_only);
+    }
+}
 
 TEST_P(BadContent, IsRefusedAtTheStartByFileAndField) {
     const Mistake& mistake = GetParam();
     const TempFolder folder;
     fs::copy(App::DefaultContentFolder(), folder.Path(), fs::copy_options::recursive);
-    const fs::path file = folder.Path() / mistake.file;
-    std::ifstream original(file);
-    const std::string text(std::istreambuf_iterator<char>(original), {});
-    fs::remove(file);
-    if (!mistake.pattern.empty()) {
-        std::ofstream(file) << std::regex_replace(text, std::regex(mistake.pattern), mistake.replacement,
-                                                  std::regex_constants::format_first_only);
-    }
+    Apply(folder.Path(), {mistake.file, mistake.pattern, mistake.replacement});
+    for (const Edit& edit : mistake.also) Apply(folder.Path(), edit);
 
     const std::optional<FatalError> failure = App::CheckContent(folder.Path());
     ASSERT_TRUE(failure);

@@ -78,7 +78,11 @@ template <class V>
 struct Codec<std::vector<V>> {
     static Setter Compile(const JsonNode& node, const ObjectLookup& lookup) {
         std::vector<Setter> setters;
-        for (const JsonNode& item : node.Items()) setters.push_back(CompileValue<V>(item, lookup));
+        // The code walks its lists whole, so a gap in one is a mistake.
+        for (const JsonNode& item : node.Items()) {
+            if (item.IsNull()) item.Fail("a list cannot hold null");
+            setters.push_back(CompileValue<V>(item, lookup));
+        }
         return [setters = std::move(setters)](void* field, CloneObjects objects) {
             auto& list = *static_cast<std::vector<V>*>(field);
             list.clear();

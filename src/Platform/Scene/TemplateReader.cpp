@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "Platform/Assets/JsonFile.h"
@@ -7,50 +8,86 @@
 namespace Platform {
 namespace {
 
-/// Reads template files with every "extends" in them resolved.
+/// Reads template files with every "extends" in them resolved, and remembers which files each object took from.
 class Expander {
 public:
-    Json ReadFile(const std::string& address) {
+    Json ReadFile(const std::string& address) { return Read(address).document; }
+
+    /// Adds to a message about the file at `address` the files that the object it names was extended from, since what
+    /// is wrong may have been written there.
+    std::string Attribute(const std::string& address, const std::string& message) {
+        const std::string prefix = address + ".json: ";
+        if (!message.starts_with(prefix)) return message;
+        const size_t end = message.find(": ", prefix.size());
+        const std::string path = message.substr(prefix.size(), end - prefix.size());
+        std::vector<std::string> sources;
+        for (const auto& [object, bases] : Read(address).bases)
+            if (path == object || path.starts_with(object + ".") || object.empty())
+                sources.insert(sources.begin(), bases.begin(), bases.end());
+        if (sources.empty() || end == std::string::npos) return message;
+        return fmt::format("{} (from {}){}", message.substr(0, end), fmt::join(sources, ", "), message.substr(end));
+    }
+
+private:
+    /// Object paths as messages write them, and the files that each object extends, nearest first.
+    using Bases = std::map<std::string, std::vector<std::string>>;
+
+    struct Expanded {
+        Json document;
+        Bases bases;
+    };
+
+    const Expanded& Read(const std::string& address) {
         if (std::ranges::count(chain, address) > 0) throw ContentError(address + ".json: it extends itself");
         if (const auto known = files.find(address); known != files.end()) return known->second;
         chain.push_back(address);
-        Json expanded = Expand(JsonFile(address), Json::object());
+        Expanded expanded;
+        expanded.document = Expand(JsonFile(address), Json::object(), "", expanded.bases);
         chain.pop_back();
         return files[address] = std::move(expanded);
     }
 
-private:
+    static std::string Below(const std::string& path, const std::string& key) {
+        return path.empty() ? key : path + "." + key;
+    }
+
     /// `object` merged over what it extends, itself merged over what it inherits from its parent's base.
-    Json Expand(const JsonNode& object, Json inherited) {
+    Json Expand(const JsonNode& object, Json inherited, const std::string& path, Bases& bases) {
         const auto members = object.Members();
         if (object.Has("extends")) {
             const std::string& base = object["extends"].AsText();
             try {
-                inherited.merge_patch(ReadFile(base));
+                const Expanded& read = Read(base);
+                inherited.merge_patch(read.document);
+                bases[path].push_back(base + ".json");
+                for (const auto& [below, files] : read.bases) {
+                    auto& into = bases[below.empty() ? path : Below(path, below)];
+                    into.insert(into.end(), files.begin(), files.end());
+                }
             } catch (const ContentError& error) {
                 object["extends"].Fail(error.what());
             }
         }
         for (const auto& [key, value] : members)
-            if (key == "children") ExpandChildren(value, inherited["children"]);
+            if (key == "children") ExpandChildren(value, inherited["children"], Below(path, key), bases);
             else if (key != "extends") inherited.merge_patch(Json::object({{key, value.Raw()}}));
         return inherited;
     }
 
-    void ExpandChildren(const JsonNode& children, Json& inherited) {
+    void ExpandChildren(const JsonNode& children, Json& inherited, const std::string& path, Bases& bases) {
         if (!inherited.is_object()) inherited = Json::object();
         for (const auto& [name, child] : children.Members()) {
             if (child.IsNull()) {
                 inherited.erase(name);
             } else {
-                Json expanded = Expand(child, inherited.value(name, Json::object()));
+                Json expanded = Expand(child, inherited.value(name, Json::object()), Below(path, name), bases);
                 inherited[name] = std::move(expanded);
             }
         }
     }
 
     std::vector<std::string> chain;
-    std::map<std::string, Json> files;
+    std::map<std::string, Expanded> files;
 };
 
 Vec3 ReadScale(const JsonNode& node) {
@@ -136,10 +173,15 @@ private:
 };
 
 std::shared_ptr<Template> Template::Load(const std::string& address) {
-    const Json document = Expander().ReadFile(address);
+    Expander expander;
+    const Json document = expander.ReadFile(address);
     auto loaded = std::make_shared<Template>();
-    loaded->nodes = Reader().Read(JsonNode(document, address + ".json"), std::filesystem::path(address).stem());
-    loaded->prototype = &loaded->Build();
+    try {
+        loaded->nodes = Reader().Read(JsonNode(document, address + ".json"), std::filesystem::path(address).stem());
+        loaded->prototype = &loaded->Build();
+    } catch (const ContentError& error) {
+        throw ContentError(expander.Attribute(address, error.what()));
+    }
     return loaded;
 }
 

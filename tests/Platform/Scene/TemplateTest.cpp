@@ -109,7 +109,8 @@ TEST_F(TemplateTest, BadContentIsRefusedWithFileFieldAndReason) {
         {turret(R"("shots": 0)"), "Turret.shots: must be above 0"},
         {turret(R"("aim": "UP")"), R"(Turret.aim: "UP" is not one of NEAREST, FARTHEST)"},
         {turret(R"("mounts": [{}, {"at": ".."}])"), R"(Turret.mounts[1].at: there is no object "..")"},
-        {turret(R"("barrel": ".")"), "Turret.barrel: that object has no Barrel"},
+        {turret(R"("mounts": [{}, null])"), "Turret.mounts[1]: a list cannot hold null"},
+        {turret(R"("barrel": ".")"), "Turret.barrel: the object \".\" has no Barrel"},
         {turret(R"("spare": "Empty.prefab")"), "Turret.spare: Empty.prefab: its root has no Barrel"},
         {turret(R"("spare": "Bad.prefab")"), "Turret.spare: Bad.prefab: it refers to itself"},
     };

@@ -129,6 +129,9 @@ void TalentsCardData::OnValidate() {
                    fmt::format("the tier {} can be rolled but has no card", EnumName(TierAt(roll))));
     }
 
+    // A price below 0 would, sooner or later, have a draw pay the player.
+    CheckField(drawCardStat.baseDrawPrice >= 0, "drawCardStat.baseDrawPrice", "must not be below 0");
+    CheckField(drawCardStat.increasePricePerDraw >= 0, "drawCardStat.increasePricePerDraw", "must not be below 0");
     CheckField(drawCardStat.NextExpToUpLevel(1) >= 1 && drawCardStat.increaseExpToUpLevel >= 0, "drawCardStat",
                "every level must take at least 1 experience, or an upgrade would never end");
 }

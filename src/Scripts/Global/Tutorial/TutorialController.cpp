@@ -4,6 +4,12 @@
 
 namespace Qorbel::Lumvark::Global {
 
+// With a step missing, the battle would wait behind the blocker for a panel that never comes.
+void TutorialController::OnValidate() {
+    CheckField(GetObject().GetComponentsInChildren<ITut>(Inactive::Include).size() > BattleStep, "children",
+               "needs a panel for each of its two steps");
+}
+
 void TutorialController::Awake() {
     PersistentMonoSingleton::Awake();
     tuts = GetObject().GetComponentsInChildren<ITut>(Inactive::Include);

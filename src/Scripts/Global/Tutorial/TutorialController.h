@@ -35,6 +35,7 @@ public:
     void Dismiss();
 
     void Declare(Fields& fields) override { fields.Require("imgBlockTouch", imgBlockTouch); }
+    void OnValidate() override;
     void Awake() override;
     void LoadData(const GameData& data) override;
     void SaveData(GameData& data) override;

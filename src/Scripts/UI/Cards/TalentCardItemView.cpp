@@ -22,6 +22,14 @@ void TalentCardItemView::Declare(Fields& fields) {
     fields.Add("showInUpgrade", showInUpgrade);
 }
 
+// Only the view inside the upgrade popup goes without them.
+void TalentCardItemView::OnValidate() {
+    CardFace::OnValidate();
+    if (showInUpgrade) return;
+    CheckField(static_cast<bool>(openCardBtn), "openCardBtn", "a card of the grid needs it");
+    CheckField(static_cast<bool>(notiGo), "notiGo", "a card of the grid needs it");
+}
+
 void TalentCardItemView::OnEnable() {
     TalentsCardModel::OnChangeOwnedCard().Connect(this, &TalentCardItemView::UpgradeTalentCard);
 }

@@ -11,6 +11,7 @@ namespace Qorbel::Lumvark::UI {
 class TalentCardItemView final : public CardFace {
 public:
     void Declare(Fields& fields) override;
+    void OnValidate() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

@@ -11,6 +11,7 @@ namespace Qorbel::Lumvark::UI {
 class PerkCard final : public Component {
 public:
     const Data::PerkRow* PerkData() const { return perkData; }
+    const PerkTierResource& Resource() const { return *resource; }
     void Initialize(const Data::PerkRow& perk);
     void LoadData();
     void OnBtnPerkClicked();

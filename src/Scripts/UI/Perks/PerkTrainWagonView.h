@@ -9,6 +9,7 @@ namespace Qorbel::Lumvark::UI {
 class PerkTrainWagonView final : public Component {
 public:
     void ShowViews() const;
+    const PerkTierResource& Resource() const { return *resource; }
 
     void Declare(Fields& fields) override;
     void OnValidate() override;

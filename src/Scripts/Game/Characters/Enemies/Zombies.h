@@ -46,6 +46,7 @@ private:
 /// A summoned minion that grows out of the ground before it walks.
 class MiniSummonZombie : public Character {
 public:
+    void OnValidate() override;
     void Initialize(const CharacterRow& data, const StatTable& flat, const StatTable& multipliers) override;
 
 private:

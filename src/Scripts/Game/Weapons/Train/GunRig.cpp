@@ -11,7 +11,8 @@ void GunRig::Declare(Fields& fields) {
 }
 
 void GunRig::CheckAttack() const {
-    CheckField(!anim || anim->HasAnimation(AnimNames::ATK), "anim", "its skeleton has no animation \"Attack\"");
+    if (anim && !anim->HasAnimation(AnimNames::ATK))
+        CheckField(false, "anim", Utilities::SkeletonFile(*anim) + " has no animation \"Attack\"");
 }
 
 void GunRig::Flash() const {
