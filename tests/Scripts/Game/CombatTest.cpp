@@ -85,6 +85,18 @@ TEST_F(CombatTest, EachStrategyPicksByItsOwnRule) {
     EXPECT_EQ(Utilities::GetTargetingStrategy(*claw, CROWDED), nullptr);
 }
 
+TEST_F(CombatTest, InALevelWithoutAGridACrowdedGunFindsNobody) {
+    Amend("Level", R"({"components": {"LevelController": {"grid": null}}, "children": {"Grid": null}})");
+    Set("GUN", {{"TargetStrategy", "CROWDED"}});
+    Start();
+    const Ref<Weapon> gun = PlaceGun({4, 0});
+    const Ref<Character> enemy = Place("DUMMY", {4, 1});
+    RunFor(1);
+    ASSERT_FALSE(Level().Grid());
+    EXPECT_FALSE(gun->Target());
+    EXPECT_EQ(Hp(enemy), 1000);
+}
+
 TEST_F(CombatTest, VolleyPatternsLayOutTheirPoints) {
     AddTemplate("Ring", R"({"type": "CirclePattern", "radius": 1})");
     AddTemplate("Custom", R"({"type": "CustomPattern", "offsets": [[1, 2]]})");
