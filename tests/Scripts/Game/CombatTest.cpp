@@ -38,6 +38,26 @@ TEST_F(CombatTest, AGunFiresItsVolleyAcrossItsAimOnTheAttackEventAndThenCoolsDow
     EXPECT_EQ(Hp(target), 920);
 }
 
+TEST_F(CombatTest, AGunShowsItsPartsThroughItsInterfaceAndWithoutAStrategyFindsNothing) {
+    Start();
+    const Ref<Character> target = Place("DUMMY", {3, 3});
+    const Ref<Weapon> gun = PlaceGun({3, 0});
+    IWeapon& weapon = *gun;
+    ASSERT_TRUE(RunUntil([&] { return weapon.Target() == target; }));
+    EXPECT_EQ(gun->GetTransform().Parent(), Ref<SceneObject>(weapon.Owner()->GetObject()));
+    EXPECT_THAT(weapon.CurProjectiles(), ElementsAre(&Sheets().Projectiles.At("BULLET")));
+    EXPECT_TRUE(weapon.ProjectilePattern());
+    EXPECT_FALSE(weapon.View());
+
+    weapon.SetTargetingStrategy(nullptr);
+    weapon.SetTarget(nullptr);
+    RunFor(1);
+    const float hp = Hp(target);
+    RunFor(1);
+    EXPECT_FALSE(weapon.Target());
+    EXPECT_EQ(Hp(target), hp);
+}
+
 TEST_F(CombatTest, ABulletHurtsOneMoreThanItsPiercingAndTakesItsShootersBonuses) {
     Set("GUN", {{"BaseStats", "ATK_SPEED=99 ATK_RANGE=8"}});
     Set("BULLET", {{"BaseStats",
