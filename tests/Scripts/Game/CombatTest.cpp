@@ -38,6 +38,26 @@ TEST_F(CombatTest, AGunFiresItsVolleyAcrossItsAimOnTheAttackEventAndThenCoolsDow
     EXPECT_EQ(Hp(target), 920);
 }
 
+TEST_F(CombatTest, AGunShowsItsPartsThroughItsInterfaceAndWithoutAStrategyFindsNothing) {
+    Start();
+    const Ref<Character> target = Place("DUMMY", {3, 3});
+    const Ref<Weapon> gun = PlaceGun({3, 0});
+    IWeapon& weapon = *gun;
+    ASSERT_TRUE(RunUntil([&] { return weapon.Target() == target; }));
+    EXPECT_EQ(gun->GetTransform().Parent(), Ref<SceneObject>(weapon.Owner()->GetObject()));
+    EXPECT_THAT(weapon.CurProjectiles(), ElementsAre(&Sheets().Projectiles.At("BULLET")));
+    EXPECT_TRUE(weapon.ProjectilePattern());
+    EXPECT_FALSE(weapon.View());
+
+    weapon.SetTargetingStrategy(nullptr);
+    weapon.SetTarget(nullptr);
+    RunFor(1);
+    const float hp = Hp(target);
+    RunFor(1);
+    EXPECT_FALSE(weapon.Target());
+    EXPECT_EQ(Hp(target), hp);
+}
+
 TEST_F(CombatTest, ABulletHurtsOneMoreThanItsPiercingAndTakesItsShootersBonuses) {
     Set("GUN", {{"BaseStats", "ATK_SPEED=99 ATK_RANGE=8"}});
     Set("BULLET", {{"BaseStats",
@@ -83,6 +103,18 @@ TEST_F(CombatTest, EachStrategyPicksByItsOwnRule) {
     const Ref<Weapon> claw = Place("ZOMBIE", {4.4f, 0})->Weapons().at(0);
     EXPECT_EQ(pick(*claw, CLOSEST), Ref<Character>(gun->Owner()));
     EXPECT_EQ(Utilities::GetTargetingStrategy(*claw, CROWDED), nullptr);
+}
+
+TEST_F(CombatTest, InALevelWithoutAGridACrowdedGunFindsNobody) {
+    Amend("Level", R"({"components": {"LevelController": {"grid": null}}, "children": {"Grid": null}})");
+    Set("GUN", {{"TargetStrategy", "CROWDED"}});
+    Start();
+    const Ref<Weapon> gun = PlaceGun({4, 0});
+    const Ref<Character> enemy = Place("DUMMY", {4, 1});
+    RunFor(1);
+    ASSERT_FALSE(Level().Grid());
+    EXPECT_FALSE(gun->Target());
+    EXPECT_EQ(Hp(enemy), 1000);
 }
 
 TEST_F(CombatTest, VolleyPatternsLayOutTheirPoints) {

@@ -27,7 +27,7 @@ std::vector<Ref<Character>> PushUnitsInBox(const Effect& effect, Vec2 size, Laye
 
 void LogKnockback::Initialize(const EffectRow& data, Pin<Projectile> projectile, Vec3 pos) {
     Effect::Initialize(data, std::move(projectile), pos);
-    if (Owner()) GetTransform().SetRotation(Owner()->GetTransform().Rotation());
+    GetTransform().SetRotation(Owner()->Rotation());
     targetLayer = Owner()->HittableLayers();
     GetTransform().SetParent(GameManager::Instance().GameContainer());
     DealEffect();

@@ -44,6 +44,8 @@ public:
     void SetMovingStrategy(std::unique_ptr<IMovingStrategy> value) { movingStrategy = std::move(value); }
     /// The layers that its weapon may hit.
     LayerMask HittableLayers() const;
+    /// Its world rotation; once it has ended, the one that it ended with, for the effects that were still loading.
+    Quat Rotation() const { return IsDestroyed() ? endRotation : GetTransform().Rotation(); }
 
     float GetStatValue(StatTypes stat) const;
     /// Spends one piercing; called by the target for each hit that counts.
@@ -64,6 +66,7 @@ public:
     /// To every unit that was struck, each with the hit visual.
     void DealDamage() override;
     void Declare(Fields& fields) override;
+    void OnDestroy() override { endRotation = GetTransform().Rotation(); }
 
 protected:
     Projectile() = default;
@@ -105,6 +108,7 @@ private:
     /// The units that its hits with effects have reached.
     std::vector<Ref<Character>> landedOn;
     Ref<Renderer> view;
+    Quat endRotation = NoRotation;
 };
 
 }  // namespace Qorbel::Lumvark::Gameplay

@@ -38,7 +38,9 @@ Ref<Character> FarestTargetStrategy::Pick(Hits hits, Vec3 origin) const {
 }
 
 Ref<Character> CrowdedStrategy::Pick(Hits hits, Vec3) const {
-    const GridController& grid = *LevelController::Current().Grid();
+    const Ref<GridController> found = LevelController::Current().Grid();
+    if (!found) return nullptr;  // a level without a grid knows no crowds
+    const GridController& grid = *found;
     const auto crowdAt = [&](Ref<Collider> hit) { return grid.GetZombies(grid.GetGridPos(hit->Position())); };
     const auto crowd = crowdAt(Best(hits, [&](Ref<Collider> hit) { return static_cast<float>(crowdAt(hit).size()); }));
     return crowd.empty() ? nullptr : crowd.front();

@@ -14,6 +14,19 @@ namespace Qorbel::Lumvark::Gameplay {
 /// What a unit asks of anything it carries as a weapon.
 class IWeapon : public HasRow<WeaponRow>, public HasStats {
 public:
+    virtual Ref<Renderer> View() const = 0;
+    virtual void SetView(Ref<Renderer> value) = 0;
+    virtual const Pin<Character>& Owner() const = 0;
+    virtual void SetOwner(Pin<Character> value) = 0;
+    virtual const std::vector<const ProjectileRow*>& CurProjectiles() const = 0;
+    virtual void SetCurProjectiles(std::vector<const ProjectileRow*> rows) = 0;
+    virtual ITargetingStrategy* TargetingStrategy() const = 0;
+    virtual void SetTargetingStrategy(std::unique_ptr<ITargetingStrategy> value) = 0;
+    virtual IProjectilePattern* ProjectilePattern() const = 0;
+    virtual void SetProjectilePattern(std::shared_ptr<IProjectilePattern> value) = 0;
+    virtual Ref<Character> Target() const = 0;
+    virtual void SetTarget(Ref<Character> value) = 0;
+
     virtual void Initialize(const WeaponRow& data, Character& owner) = 0;
     /// Begins an attack, when the weapon is ready and has what it needs.
     virtual void StartFire() = 0;
@@ -30,21 +43,25 @@ protected:
 /// from.
 class Weapon : public ManuallyUpdated<>, public IWeapon {
 public:
-    Ref<Renderer> View() const { return view; }
-    void SetView(Ref<Renderer> value) { view = value; }
-    const Pin<Character>& Owner() const { return owner; }
-    void SetOwner(Pin<Character> value) { owner = std::move(value); }
+    Ref<Renderer> View() const override { return view; }
+    void SetView(Ref<Renderer> value) override { view = value; }
+    const Pin<Character>& Owner() const override { return owner; }
+    void SetOwner(Pin<Character> value) override { owner = std::move(value); }
     /// One shot: a projectile per entry.
-    const std::vector<const ProjectileRow*>& CurProjectiles() const { return curProjectiles; }
-    void SetCurProjectiles(std::vector<const ProjectileRow*> rows) { curProjectiles = std::move(rows); }
-    ITargetingStrategy* TargetingStrategy() const { return targetingStrategy.get(); }
-    void SetTargetingStrategy(std::unique_ptr<ITargetingStrategy> value) { targetingStrategy = std::move(value); }
+    const std::vector<const ProjectileRow*>& CurProjectiles() const override { return curProjectiles; }
+    void SetCurProjectiles(std::vector<const ProjectileRow*> rows) override { curProjectiles = std::move(rows); }
+    ITargetingStrategy* TargetingStrategy() const override { return targetingStrategy.get(); }
+    void SetTargetingStrategy(std::unique_ptr<ITargetingStrategy> value) override {
+        targetingStrategy = std::move(value);
+    }
     /// Null until it has loaded.
-    IProjectilePattern* ProjectilePattern() const { return projectilePattern.get(); }
-    void SetProjectilePattern(std::shared_ptr<IProjectilePattern> value) { projectilePattern = std::move(value); }
+    IProjectilePattern* ProjectilePattern() const override { return projectilePattern.get(); }
+    void SetProjectilePattern(std::shared_ptr<IProjectilePattern> value) override {
+        projectilePattern = std::move(value);
+    }
     /// Of the current or the last attack.
-    Ref<Character> Target() const { return target; }
-    void SetTarget(Ref<Character> value) { target = value; }
+    Ref<Character> Target() const override { return target; }
+    void SetTarget(Ref<Character> value) override { target = value; }
 
     float GetStatValue(StatTypes stat) const { return owner->Boosted(stat, CurStats().Get(stat)); }
     /// The present range over the row's: how much to stretch a picture that was drawn for the row's.

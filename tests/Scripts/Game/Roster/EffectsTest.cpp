@@ -99,6 +99,26 @@ TEST_F(EffectsTest, ALogPushesWhatIsInItsTurnedBoxTwoUnitsAlsoInAPauseAndNeverTw
     EXPECT_NEAR(inside->Position().y, 1, 0.01f);
 }
 
+TEST_F(EffectsTest, ALogsBoxIsTurnedAsItsLogAlsoWhenTheLogEndedWhileThePushLoaded) {
+    Amend("LogKnockback", R"({"components": {"LogKnockback": {"effectRange": [2, 0.2]}}})");
+    Begin();
+    const Ref<Character> wagon = Place("POST", {0, 2});
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "ended" : "flying");
+        const Ref<Character> inside = Place("DUMMY", {5, 0.8f}), beside = Place("DUMMY", {5.8f, 0});
+        const Pin<Projectile> log(Shoot(wagon, "DUD", Vec3{1, 0, 0}));
+        if (ended) {
+            Destroy(log);
+            Step();
+        }
+        Await(Level().Spawner()->CreateEffect(Sheets().Effects.At("LogKnockback"), log, {5, 0, 0}));
+        EXPECT_TRUE(inside->GetComponent<ExecuteKnockback>());
+        EXPECT_FALSE(beside->GetComponent<ExecuteKnockback>());
+        Remove(inside);
+        Remove(beside);
+    }
+}
+
 TEST_F(EffectsTest, TheBumperPushesZombiesButNotBossesAndOnlyWhileTheEngineIsShown) {
     AddTemplate("Boss", R"({"extends": "Zombie", "layer": "Bosses"})");
     AddLike("DUMMY", "BOSS", {{"PrefabAddr", "Boss"}});

@@ -81,6 +81,21 @@ TEST_F(EnemyKindsTest, EachWalksAtTheCoreAndFacesItInItsOwnWay) {
     }
 }
 
+TEST_F(EnemyKindsTest, AnEnemyOnTheCoreKeepsItsTurnButOneAboveItStillTurns) {
+    Set("BasicZombie", {{"Weapons", "INERT"}, {"Skills", ""}});
+    Begin();
+    const Ref<Character> unit = Place("BasicZombie", {9, 0});
+    WeaponOf(unit)->SetTarget(Core());  // it stands
+    const Transform& view = unit->View()->GetTransform();
+    const std::pair<Vec3, Vec2> cases[]{
+        {{9, 0, 0}, {1, 0}}, {{0.02f, 0.01f, 0}, {1, 0}}, {{0.02f, 0.01f, 1}, {0.8944f, 0.4472f}}};
+    for (const auto& [place, up] : cases) {
+        unit->GetTransform().SetPosition(place);
+        Step();
+        EXPECT_THAT(view.Up(), IsNearPoint(up.x, up.y)) << PrintToString(place);
+    }
+}
+
 TEST_F(EnemyKindsTest, EachAnswersRequestsAndEventsInItsOwnWay) {
     for (const Kind& kind : Kinds()) Set(kind.name, {{"Weapons", "INERT"}, {"Skills", ""}});
     Begin();

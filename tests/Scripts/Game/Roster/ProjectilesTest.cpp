@@ -140,6 +140,26 @@ TEST_F(EnemyShotsTest, EachLandsOnceWithItsEffectTurnedAwayFromTheWallEvenAfterI
     }
 }
 
+TEST_F(EnemyShotsTest, ABlowsBlastNeverLandsAndABurstsAlwaysDoesHoweverFastItLoads) {
+    for (const auto& [shot, blasts] : {std::pair{"BaseZombieBullet", false}, {"ExplodingZombieBullet", true}}) {
+        for (const int slowLoads : {0, 20}) {
+            SCOPED_TRACE(std::string(shot) + " with loads of up to " + std::to_string(slowLoads) + " frames");
+            options.slowLoads = slowLoads;
+            Set(shot, {{"Effects", "Explode"}});
+            Begin();
+            const Ref<Character> shooter = Place("THUG", {0, 1.2f});
+            // The first blast is loaded for its shot, the later ones are there already.
+            for (int shots = 1; shots <= 3; ++shots) {
+                Shoot(shooter, shot, Level().Core());
+                RunFor(1);
+                EXPECT_EQ(Made("Explode"), shots);
+                EXPECT_EQ(Count<Projectile>() + Count<Effect>(), 0);
+                EXPECT_EQ(Lost(Core()), shots * (blasts ? 15 : 10));
+            }
+        }
+    }
+}
+
 TEST_F(EnemyShotsTest, AWagonInTheWayTakesAHomingShotButNotAStunShotsDamage) {
     Begin();
     const Ref<Character> shooter = Place("THUG", {0, 4}), wagon = Place("POST", {0, 2});

@@ -38,8 +38,8 @@ void EnemyConduct::Move() {
     if (traits.facing != Facing::Turns) MirrorToward(core->Position() - unit.Position());
 }
 
-// The art faces down.
-void EnemyConduct::TurnToward(Vec2 toCore) const {
+// The art faces down. A unit on the core itself, height included, keeps its last turn.
+void EnemyConduct::TurnToward(Vec3 toCore) const {
     const CharacterView* view = unit.View().Get();
     if (view && !view->RotateView() && SqrLength(toCore) > 0.001f)
         view->GetTransform().SetRotation(RotationToward({-toCore.y, toCore.x}));

@@ -58,7 +58,7 @@ public:
     void RequestCast(const SkillInfo& info);
 
 private:
-    void TurnToward(Vec2 toCore) const;
+    void TurnToward(Vec3 toCore) const;
     void MirrorToward(Vec3 toCore) const;
     void StartFlash();
     void Animate(Request style, std::string_view animName) const;

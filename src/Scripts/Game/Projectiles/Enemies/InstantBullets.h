@@ -15,13 +15,17 @@ public:
 
 protected:
     Task<> DealEffectThenDamage();
+    /// Away from the nearest thing that it could strike.
+    float ImpactAngle() const;
 };
 
-/// The ordinary blow; it does not wait for its effects.
+/// The ordinary blow; it does not wait for its effects, and it is gone before they exist.
 class BaseZombieBullet : public InstantBullet {
 public:
     using Projectile::Initialize;
     void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Ref<Character> aimedAt) override;
+    /// Where it struck, once it has ended: an effect that needs its shot, a blast, does not happen.
+    Task<> DealEffect() override;
 };
 
 /// The blast of an enemy that blows itself up.
