@@ -86,8 +86,8 @@ TEST_F(UpdatePassTest, ChangesMadeDuringAPassWaitForTheNextAndAnErrorEndsOnlyIts
     });
     b = Add('b');
     EXPECT_EQ(Pass(), "ab");
-    EXPECT_EQ(Pass(), "acd");
-    EXPECT_EQ(Pass(), "acd");
+    EXPECT_EQ(Pass(), "ac");
+    EXPECT_EQ(Pass(), "ac");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken"), HasSubstr("broken")));
 }
 

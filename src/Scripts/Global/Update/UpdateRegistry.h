@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "Platform/Core/Log.h"
 #include "Scripts/Global/Update/IManualUpdate.h"
 
 namespace Qorbel::Lumvark::Global {
@@ -22,11 +21,11 @@ public:
         if (member->membership.slot >= 0) waitToRemove.push_back({member, member->membership.slot});
     }
 
-    /// An exception from a member ends its own step only: it is logged, and the members after it still run.
+    /// An exception from a member ends this pass.
     void Run(void (Member::*step)()) {
         ApplyRequests();
         for (size_t slot = 0; slot < slots.size(); ++slot)
-            if (Member* member = slots[slot].Get()) Guarded([&] { (member->*step)(); });
+            if (Member* member = slots[slot].Get()) (member->*step)();
             else if (slots[slot] != Ref<Member>{}) Free(static_cast<int>(slot));
     }
 
