@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "Platform/Culture/Unicode.h"
 #include "Platform/Storage/Cipher.h"
@@ -12,6 +13,24 @@
 namespace Games::Scripts::Utils::Extension::GameExtension {
 
 namespace {
+
+/// The shortest text that reads back as the same value, in the form that is the same in every language: digits in
+/// full from 0.0001 to below 10^15, else one digit, the rest after the point and an exponent ("1.5E+15", "-2E-05").
+std::string InvariantText(double value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
+    std::array<char, 32> buffer{};
+    const auto write = [&](std::chars_format form) {
+        return std::string(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, form).ptr);
+    };
+    std::string text = write(std::chars_format::scientific);
+    const size_t e = text.find('e');
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    if (exponent >= -4 && exponent < 15) return write(std::chars_format::fixed);
+    text[e] = 'E';
+    return text;
+}
 
 /// A run of capitals stays together, but for its last one when that begins a longer word.
 bool StartsWord(std::u32string_view letters, size_t i) {
@@ -43,16 +62,13 @@ std::string UnPascalCase(std::string_view text, char32_t separator) {
 }
 
 std::string ConvertCoin(double coins) {
-    if (coins < 1e6 || !std::isfinite(coins)) return fmt::to_string(coins);
+    if (coins < 1e6 || !std::isfinite(coins)) return InvariantText(coins);
     if (coins >= 1e15) {
-        // The shortest text that reads back as the same value; its digits are cut, as below, not rounded.
-        std::array<char, 32> buffer{};
-        const std::string_view text(
-            buffer.data(), std::to_chars(buffer.begin(), buffer.end(), coins, std::chars_format::scientific).ptr);
-        const size_t point = text.find('.'), exponent = text.find('e');
-        const char firstDecimal = point == std::string_view::npos ? '0' : text[point + 1];
-        return fmt::format("{}.{}E{}", text.substr(0, std::min(point, exponent)), firstDecimal,
-                           text.substr(exponent + 1));
+        // Its text is in exponent form; the digits are cut, as below, not rounded.
+        const std::string text = InvariantText(coins);
+        const size_t point = text.find('.'), exponent = text.find('E');
+        const char firstDecimal = point < exponent ? text[point + 1] : '0';
+        return fmt::format("{}.{}{}", text.substr(0, std::min(point, exponent)), firstDecimal, text.substr(exponent));
     }
     const std::string digits = fmt::to_string(static_cast<int64_t>(coins));
     const int exponent = static_cast<int>(digits.size()) - 1;

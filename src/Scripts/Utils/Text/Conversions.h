@@ -18,7 +18,8 @@ std::string Base64Decode(std::string_view base64);
 /// "LoadHTTPPage" becomes "Load HTTP Page".
 std::string UnPascalCase(std::string_view text, char32_t separator = ' ');
 
-/// In full below a million, then cut to one decimal: "123.4M", "1.5E+15".
+/// Below a million the shortest text of the value, the same in every language ("999999", "-1E+15"); from there on
+/// cut to one decimal: "123.4M", "1.5E+15".
 std::string ConvertCoin(double coins);
 /// "K", "M", "B" or "T" for a number of 10 to that power; empty when none of them fits.
 std::string SetTail(int exponent);

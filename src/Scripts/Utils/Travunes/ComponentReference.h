@@ -26,7 +26,8 @@ public:
                            {.parent = parent, .keepWorldPose = instantiateInWorldSpace});
     }
 
-    /// Destroys the object that the operation made, or makes yet.
+    /// Destroys the object that the operation made, or makes yet. One without a `T` is not reached through the result,
+    /// and stays.
     static void ReleaseInstance(Task<Ref<T>> operation) { DestroyResult(std::move(operation)).Forget(); }
 
     static bool ValidateAsset(const Asset& asset) {

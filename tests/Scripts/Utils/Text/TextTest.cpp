@@ -31,6 +31,9 @@ TEST_F(KitText, CoinsAreCutNotRounded) {
             {ConvertCoin(1.59e15), "1.5E+15"},
             {ConvertCoin(1'999'999'999'999'999), "1.9E+15"},
             {ConvertCoin(9.99e300), "9.9E+300"},
+            {ConvertCoin(-123'456), "-123456"},
+            {ConvertCoin(-1e15), "-1E+15"},
+            {ConvertCoin(-2.5e16), "-2.5E+16"},
             {SetTail(-4) + SetTail(2) + SetTail(15), ""},
             {SetTail(3) + SetTail(5), "KK"}});
 }
