@@ -1,4 +1,5 @@
 #include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/TalentCards/TalentsCardModel.h"
 #include "Scripts/Global/Audio/AudioManager.h"
 #include "Scripts/UI/Home/LevelAvatar.h"
 #include "Scripts/UI/ScreensTest.h"
@@ -91,6 +92,21 @@ TEST_F(Home, BadgesTheCardsTabOnceADrawIsAffordable) {
         Revisit();
         EXPECT_EQ(Part("ScreenHome", "BottomBar/TabCards/Badge").IsActive(), gold == price);
     }
+}
+
+TEST_F(Home, BadgesTheCardsTabForACardReadyToUpgradeOnlyWhenTheCardExists) {
+    const TalentCards::TalentsCardData& cards = GameManager::Instance().TalentCards();
+    TalentCards::TalentCardItem unknown;
+    unknown.cardIndex =
+        std::ranges::max(cards.talentCardItems, {}, &TalentCards::TalentCardItem::cardIndex).cardIndex + 1;
+    const auto badged = [&](const TalentCards::TalentCardItem& card) {
+        TalentCards::TalentsCardModel::Instance().AddTalentCard(cards, std::vector(3, card));
+        Revisit();
+        return Part("ScreenHome", "BottomBar/TabCards/Badge").IsActive();
+    };
+    UserData::Instance().SetCurrency(GOLD, 0);
+    EXPECT_FALSE(badged(unknown));
+    EXPECT_TRUE(badged(cards.talentCardItems.at(0)));
 }
 
 TEST_F(Home, TheHighlightFollowsTheLastTabAcrossScreens) {

@@ -17,12 +17,21 @@ using Qorbel::Lumvark::Global::CurrencyTypes;
 
 namespace {
 
+/// Below this every whole number is a value of the type, so a number written out has no digit more than its shortest
+/// text. Above it a float's 3e10 would be written as its exact value, 30000001024.
+template <class Float>
+constexpr Float WrittenOutBelow() {
+    Float bound = 1;
+    for (int digit = 0; digit < std::numeric_limits<Float>::digits10; ++digit) bound *= 10;
+    return bound;
+}
+
 /// The shortest text that reads back as the same number, with at least one decimal place. Numbers of ordinary size
 /// are written out; others take an exponent, so that 3.4e38 does not become 39 digits.
 template <class Float>
 std::string Decimal(Float value) {
     const Float size = std::abs(value);
-    const bool ordinary = size == 0 || (size >= Float(1e-5) && size < Float(1e15));
+    const bool ordinary = size == 0 || (size >= Float(1e-5) && size < WrittenOutBelow<Float>());
     std::array<char, 64> digits{};  // room for 17 digits after 4 zeros, or before 15 places
     std::string text(digits.data(), std::to_chars(digits.begin(), digits.end(), value,
                                                   ordinary ? std::chars_format::fixed : std::chars_format::scientific)

@@ -66,6 +66,7 @@ TEST_F(SaveFileTest, NumbersAreWrittenShortWithADecimalPlaceAndReadBackTheSame) 
                                                      {100, "100.0"},
                                                      {3.4e38f, "3.4e+38"},
                                                      {1e38f, "1.0e+38"},
+                                                     {3e10f, "3.0e+10"},  // not its exact 30000001024
                                                      {1e-6f, "1.0e-06"},
                                                      {std::numeric_limits<float>::max(), "3.4028235e+38"},
                                                      {std::numeric_limits<float>::denorm_min(), "1.0e-45"}};
