@@ -38,11 +38,13 @@ void EnemyConduct::Move() {
     if (traits.facing != Facing::Turns) MirrorToward(core->Position() - unit.Position());
 }
 
-// The art faces down. A unit on the core itself, height included, keeps its last turn.
+// The art faces down. A unit on the core itself, height included, keeps its last turn; one straight above or below it
+// has no way across to it and takes the turn of the angle 0.
 void EnemyConduct::TurnToward(Vec3 toCore) const {
     const CharacterView* view = unit.View().Get();
-    if (view && !view->RotateView() && SqrLength(toCore) > 0.001f)
-        view->GetTransform().SetRotation(RotationToward({-toCore.y, toCore.x}));
+    if (!view || view->RotateView() || SqrLength(toCore) <= 0.001f) return;
+    const Vec2 facing{-toCore.y, toCore.x};
+    view->GetTransform().SetRotation(facing == Vec2{0} ? RotationZ(90) : RotationToward(facing));
 }
 
 // The art faces left.
