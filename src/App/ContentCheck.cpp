@@ -10,6 +10,7 @@
 #include "Platform/Scene/Scenes.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
+#include "Plugins/YwSystem/YwController.h"
 #include "Plugins/YwSystem/YwRoot.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Level/Spawner/SpawnPatterns.h"
@@ -56,6 +57,8 @@ void CheckScenes() {
     for (const char* scene : OpenedScenes) {
         CheckField(RequireIn<YwRoot>(scene)->GetObject().Name() == scene, Scenes::AddressOf(scene) + ".json",
                    "the object with the YwRoot must have the scene's name");
+        // The scene manager shows, hides and goes back from a screen or popup through its controller.
+        if (scene != std::string_view("YwEmpty")) RequireIn<YwController>(scene);
     }
 
     const Ref<Global::GameManager> game = RequireIn<Global::GameManager>("Main");

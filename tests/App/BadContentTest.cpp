@@ -92,6 +92,19 @@ const Mistake Mistakes[] = {
      {"Scenes/PopupPerks.scene.json", "PerkTrainWagonView.resource", "UI/BarePerkArt.asset"},
      {{"UI/BarePerkArt.asset.json", "", BarePerkArt}}},
     {"Resources/VelticShield.prefab.json", R"([\s\S]*)", "{}", {"Resources/VelticShield.prefab", "Canvas"}},
+    {"Scenes/PopupOpenCards.scene.json",
+     R"("components": *\{"PopupOpenCards": *\{[^}]*\}\},)",
+     "",
+     {"Scenes/PopupOpenCards.scene.json", "YwController"}},
+    {"UI/Clips/GachaResultSlot_lv2.clip.json",
+     R"("Face/Flash")",
+     R"("Face/Glare")",
+     {"UI/Cards/DrawnCard.prefab.json", "ClipPlayer.clips", "UI/Clips/GachaResultSlot_lv2.clip", "Face/Glare"}},
+    {"UI/Clips/GachaResultSlot_lv2.clip.json",
+     R"("alpha")",
+     R"("glow")",
+     {"UI/Cards/DrawnCard.prefab.json", "UI/Clips/GachaResultSlot_lv2.clip", "Flash", "glow"}},
+    {"UI/Screen.base.json", R"("CanvasScaler": *\{\}, *)", "", {"UI/Screen.base.json", "UIScaler.CanvasScaler"}},
 };
 
 class BadContent : public TestWithParam<Mistake> {};
