@@ -46,7 +46,8 @@ template <class T>
 Ref<T> RequireIn(const std::string& scene) {
     const auto loaded = Assets::LoadNow<Template>(Scenes::AddressOf(scene));
     const Ref<T> found = loaded->Prototype().GetComponentInChildren<T>(Inactive::Include);
-    CheckField(static_cast<bool>(found), loaded->Address() + ".json", "no object has a " + SimpleTypeName(typeid(T)));
+    CheckField(static_cast<bool>(found), loaded->Address() + ".json" + loaded->Origin(),
+               "no object has a " + SimpleTypeName(typeid(T)));
     return found;
 }
 
@@ -78,7 +79,7 @@ void CheckNamedAssets() {
     // The screen manager orders a shield by its canvas, and colours it by the image below.
     const Prefab<Canvas> shield(Assets::LoadNow<Template>("Resources/VelticShield.prefab"));
     CheckField(static_cast<bool>(shield.Source()->Prototype().GetComponentInChildren<Image>(Inactive::Include)),
-               shield.Source()->Address() + ".json", "no object has an Image");
+               shield.Source()->Address() + ".json" + shield.Source()->Origin(), "no object has an Image");
     const Prefab<ParticleSystem> stun(Assets::LoadNow<Template>(Global::TravuneAddr::VFX_STUN));
 }
 

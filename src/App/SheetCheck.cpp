@@ -105,7 +105,8 @@ private:
         row.AllowVisual("DieVFXAddr", unit.DieVFXAddr);
         if (unit.IsEnemy()) {
             const auto prefab = row.RequirePrefab<Character>("PrefabAddr", unit.PrefabAddr);
-            row.Require(!CarriesAny<CoreCity, Carriage>(*prefab), "PrefabAddr", unit.PrefabAddr + " is not an enemy");
+            row.Require(!CarriesAny<CoreCity, Carriage>(*prefab), "PrefabAddr",
+                        unit.PrefabAddr + prefab->Origin() + " is not an enemy");
             row.RequireStats(unit.BaseStats, {HP, MOVE_SPEED});
         } else if (unit.CharacterTypes == CharacterTypes::CORE) {
             row.RequirePrefab<CoreCity>("PrefabAddr", unit.PrefabAddr);
@@ -183,9 +184,10 @@ private:
         const auto prefab = row.RequirePrefab<LevelController>("PrefabAddr", level.PrefabAddr);
         const SceneObject& field = prefab->Prototype();
         row.Require(static_cast<bool>(field.GetComponentInChildren<ExpController>(Inactive::Include)), "PrefabAddr",
-                    level.PrefabAddr + " has no ExpController");
-        row.Require(field.GetComponent<LevelController>()->Grid() || !AimsAtCrowds(), "PrefabAddr",
-                    level.PrefabAddr + ": the LevelController has no grid, and a weapon aims at CROWDED");
+                    level.PrefabAddr + prefab->Origin() + " has no ExpController");
+        row.Require(
+            field.GetComponent<LevelController>()->Grid() || !AimsAtCrowds(), "PrefabAddr",
+            level.PrefabAddr + prefab->Origin() + ": the LevelController has no grid, and a weapon aims at CROWDED");
         for (const auto& zone : field.GetComponentsInChildren<PathPerks::BuffZone>(Inactive::Include))
             At("Effects", zone->EffectId())
                 .RequireStats(EffectNamed(zone->EffectId()).BaseStats, {DURATION, DEAL_INTERVAL});

@@ -104,6 +104,15 @@ const Mistake Mistakes[] = {
      R"("alpha")",
      R"("glow")",
      {"UI/Cards/DrawnCard.prefab.json", "UI/Clips/GachaResultSlot_lv2.clip", "Flash", "glow"}},
+    // What is missing from an object that a template takes from another file is named with that file too.
+    {"UI/Toggle.prefab.json",
+     R"("CustomToggle": *\{[^}]*\},)",
+     "",
+     {"the object \"Canvas/Content/Panel/SoundRow/Sound\" (from UI/Toggle.prefab.json", "has no Toggle"}},
+    {"Levels/Level.base.json",
+     R"("ExpController": *\{[^}]*\})",
+     "",
+     {"Levels.csv", "row LEVEL1", "Levels/Level1.prefab (from Levels/Level.base.json", "has no ExpController"}},
     {"UI/Screen.base.json", R"("CanvasScaler": *\{\}, *)", "", {"UI/Screen.base.json", "UIScaler.CanvasScaler"}},
 };
 

@@ -158,11 +158,13 @@ struct Codec<Ref<T>> {
     static Setter Compile(const JsonNode& node, const ObjectLookup& lookup) {
         if (node.IsNull()) return [](void* field, CloneObjects) { *static_cast<Ref<T>*>(field) = nullptr; };
         if (!lookup) node.Fail("only templates and scenes can refer to objects");
-        return [index = lookup(node), where = node.Where(), path = node.AsText()](void* field, CloneObjects objects) {
+        return [found = lookup(node), where = node.Where(), path = node.AsText()](void* field, CloneObjects objects) {
             auto& ref = *static_cast<Ref<T>*>(field);
-            if constexpr (std::derived_from<T, Transform>) ref = objects[index];
-            else ref = objects[index]->template GetComponent<T>();
-            if (!ref) CheckField(false, where, "the object \"" + path + "\" has no " + SimpleTypeName(typeid(T)));
+            if constexpr (std::derived_from<T, Transform>) ref = objects[found.index];
+            else ref = objects[found.index]->template GetComponent<T>();
+            if (!ref)
+                CheckField(false, where,
+                           "the object \"" + path + "\"" + found.origin + " has no " + SimpleTypeName(typeid(T)));
         };
     }
 };
