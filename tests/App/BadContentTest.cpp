@@ -113,6 +113,10 @@ const Mistake Mistakes[] = {
      R"("ExpController": *\{[^}]*\})",
      "",
      {"Levels.csv", "row LEVEL1", "Levels/Level1.prefab (from Levels/Level.base.json", "has no ExpController"}},
+    {"UI/Button.prefab.json",
+     R"("Image": *\{[^}]*\},)",
+     "",
+     {"Scenes/ScreenHome.scene.json", "ScreenHome.btnPlay", "(from UI/Button.prefab.json", "Image"}},
     {"UI/Screen.base.json", R"("CanvasScaler": *\{\}, *)", "", {"UI/Screen.base.json", "UIScaler.CanvasScaler"}},
 };
 

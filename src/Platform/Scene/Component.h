@@ -5,11 +5,28 @@
 #include <vector>
 
 #include "Platform/Assets/Fields.h"
+#include "Platform/Core/Errors.h"
 #include "Platform/Core/TypeName.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Tasks/Routine.h"
 
 namespace Platform {
+
+/// A refusal about the object that a field refers to. The template that is read adds the files it was taken from.
+class ReferredObjectError : public ContentError {
+public:
+    ReferredObjectError(std::string field, const SceneObject& object, std::string reason)
+        : ContentError(field + ": " + reason), field(std::move(field)), object(&object), reason(std::move(reason)) {}
+
+    std::string field;
+    const SceneObject* object;
+    std::string reason;
+};
+
+/// Like `CheckField`, for what the object that a field refers to must hold, as in "has no Image".
+inline void CheckReferred(bool holds, std::string field, const SceneObject& object, std::string reason) {
+    if (!holds) throw ReferredObjectError(std::move(field), object, std::move(reason));
+}
 
 /// A behaviour on a scene object. The constructor only sets defaults: templates build components that never wake.
 /// An exception in any of the engine's calls ends that call and is logged.

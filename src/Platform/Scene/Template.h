@@ -64,6 +64,8 @@ private:
     struct Node {
         std::string name;
         size_t parent = 0;
+        /// What a message about the object adds to name the files it was taken from.
+        std::string origin;
         bool active = true;
         int layer = 0;
         Vec3 position{0};

@@ -148,8 +148,7 @@ public:
 private:
     void ReadObject(const JsonNode& object, std::string name, size_t parent, const std::string& path) {
         const size_t index = nodes.size();
-        nodes.push_back({.name = std::move(name), .parent = parent});
-        origins.push_back(FromClause(sources(path)));
+        nodes.push_back({.name = std::move(name), .parent = parent, .origin = FromClause(sources(path))});
         for (const auto& [key, value] : object.Members()) {
             Node& node = nodes[index];
             if (key == "active") node.active = value.AsBool();
@@ -173,7 +172,7 @@ private:
         sample->Declare(fields);
         const ObjectLookup lookup = [&](const JsonNode& path) {
             const size_t found = FindInScope(path, owner);
-            return ObjectInScope{found, origins[found]};
+            return ObjectInScope{found, nodes[found].origin};
         };
         Setter fill = fields.Compile(sample.Get(), values, lookup, "enabled");
         return {type, !values.Has("enabled") || values["enabled"].AsBool(), std::move(fill), values.Where()};
@@ -202,8 +201,6 @@ private:
 
     std::function<std::vector<std::string>(const std::string&)> sources;
     std::vector<Node> nodes;
-    /// For each node, what a message adds to name the files it was taken from.
-    std::vector<std::string> origins;
     std::vector<std::pair<size_t, JsonNode>> componentLists;
 };
 
