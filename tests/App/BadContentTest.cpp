@@ -117,6 +117,14 @@ const Mistake Mistakes[] = {
      R"("Image": *\{[^}]*\},)",
      "",
      {"Scenes/ScreenHome.scene.json", "ScreenHome.btnPlay", "(from UI/Button.prefab.json", "Image"}},
+    {"Services/Audio.prefab.json",
+     R"("Audio/HomeMusic.ogg")",
+     R"("")",
+     {"Services/Audio.prefab.json", "clipReferences[0]", "no such file"}},
+    {"UI/Ribbon.prefab.json",
+     R"("Label")",
+     R"("Caption")",
+     {"txtLevelName", "no object \"Canvas/Content/Stage/Fit/Title/Label\"", "(from UI/Ribbon.prefab.json"}},
     {"UI/Screen.base.json", R"("CanvasScaler": *\{\}, *)", "", {"UI/Screen.base.json", "UIScaler.CanvasScaler"}},
 };
 

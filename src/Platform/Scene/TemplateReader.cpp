@@ -179,16 +179,29 @@ private:
     }
 
     size_t FindInScope(const JsonNode& path, size_t owner) const {
+        // Where the path went furthest: the object it stopped at, and how many of its steps were taken.
+        std::pair<size_t, size_t> furthest{owner, 0};
         for (size_t scope = owner;; scope = nodes[scope].parent) {
-            if (const auto found = Follow(path.AsText(), scope)) return *found;
-            if (scope == 0) path.Fail("there is no object \"" + path.AsText() + "\"");
+            size_t steps = 0, at = scope;
+            if (const auto found = Follow(path.AsText(), scope, at, steps)) return *found;
+            if (steps > furthest.second) furthest = {at, steps};
+            if (scope == 0) break;
         }
+        // The child that is missing may belong to a file that the object it was looked for in was taken from.
+        const Node& stop = nodes[furthest.first];
+        const std::string within =
+            furthest.second == 0 || stop.origin.empty() ? "" : " in \"" + stop.name + "\"" + stop.origin;
+        path.Fail("there is no object \"" + path.AsText() + "\"" + within);
     }
 
-    std::optional<size_t> Follow(std::string_view path, size_t from) const {
+    /// `at` and `steps` tell how far it went.
+    std::optional<size_t> Follow(std::string_view path, size_t from, size_t& at, size_t& steps) const {
         const size_t slash = path.find('/');
         const auto next = Step(path.substr(0, slash), from);
-        return next && slash != std::string_view::npos ? Follow(path.substr(slash + 1), *next) : next;
+        if (!next) return std::nullopt;
+        at = *next;
+        ++steps;
+        return slash != std::string_view::npos ? Follow(path.substr(slash + 1), *next, at, steps) : next;
     }
 
     std::optional<size_t> Step(std::string_view name, size_t from) const {
