@@ -51,6 +51,17 @@ Ref<T> RequireIn(const std::string& scene) {
     return found;
 }
 
+/// What is laid out in a scene is drawn, and takes presses, only through a canvas above it.
+void RequireCanvases(const std::string& scene) {
+    const auto loaded = Assets::LoadNow<Template>(Scenes::AddressOf(scene));
+    for (const auto& rect : loaded->Prototype().GetComponentsInChildren<RectTransform>(Inactive::Include)) {
+        const SceneObject& object = rect->GetObject();
+        CheckField(static_cast<bool>(object.GetComponentInParent<Canvas>()),
+                   loaded->Address() + ".json" + loaded->Origin(),
+                   "\"" + object.Name() + "\" has a RectTransform but no Canvas at or above it");
+    }
+}
+
 void CheckScenes() {
     RequireIn<SceneLoading>("Loading");
     RequireIn<SceneManager>("Main");
@@ -60,6 +71,7 @@ void CheckScenes() {
                    "the object with the YwRoot must have the scene's name");
         // The scene manager shows, hides and goes back from a screen or popup through its controller.
         if (scene != std::string_view("YwEmpty")) RequireIn<YwController>(scene);
+        RequireCanvases(scene);
     }
 
     const Ref<Global::GameManager> game = RequireIn<Global::GameManager>("Main");

@@ -1,6 +1,7 @@
 #include "App/SheetCheck.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "GameData/Scripts/Container/SheetContainer.h"
 #include "Platform/Assets/Content.h"
@@ -71,7 +72,7 @@ bool CarriesAny(const Template& prefab) {
 class SheetCheck {
 public:
     void Run() {
-        sheets.Bake(book->Texts());
+        Bake();
         CheckField(sheets.Levels.Count() > 0, Where("Levels"), "there is no level");
         for (const CharacterRow& row : sheets.Characters) Check(row, At("Characters", row.Id));
         for (const WeaponRow& row : sheets.Weapons) Check(row, At("Weapons", row.Id));
@@ -88,6 +89,20 @@ public:
     }
 
 private:
+    /// A sheet that the container's file leaves out is read as empty. That may be meant, unless some row refers to it.
+    void Bake() {
+        std::vector<std::string> left;
+        for (const std::string& name : sheets.SheetNames())
+            if (!book->Texts().contains(name)) left.push_back(name);
+        try {
+            sheets.Bake(book->Texts());
+        } catch (const ContentError& error) {
+            if (left.empty()) throw;
+            throw ContentError(fmt::format("{}.json: sheets: {} {} missing, and {}", book->Address(),
+                                           fmt::join(left, ", "), left.size() == 1 ? "is" : "are", error.what()));
+        }
+    }
+
     std::string Where(const std::string& sheet) const {
         const auto text = book->Texts().find(sheet);
         return fmt::format("{}: sheet {}", text == book->Texts().end() ? book->Address() : text->second.file, sheet);

@@ -125,6 +125,14 @@ const Mistake Mistakes[] = {
      R"("Label")",
      R"("Caption")",
      {"txtLevelName", "no object \"Canvas/Content/Stage/Fit/Title/Label\"", "(from UI/Ribbon.prefab.json"}},
+    {"_Container.json",
+     R"("Projectiles": *"[^"]*",)",
+     "",
+     {"_Container.json: sheets: Projectiles is missing", "Projectiles has no row"}},
+    {"UI/Screen.base.json",
+     R"("Canvas": *\{\}, *)",
+     "",
+     {"(from UI/Screen.base.json", "has a RectTransform but no Canvas"}},
     {"UI/Screen.base.json", R"("CanvasScaler": *\{\}, *)", "", {"UI/Screen.base.json", "UIScaler.CanvasScaler"}},
 };
 
