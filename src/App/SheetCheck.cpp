@@ -13,6 +13,7 @@
 #include "Scripts/Game/Effects/Stun.h"
 #include "Scripts/Game/ExpDrop/ExpController.h"
 #include "Scripts/Game/Level/LevelController.h"
+#include "Scripts/Game/Level/PerkSelecter.h"
 #include "Scripts/Game/PathPerks/Zones.h"
 #include "Scripts/Game/Skills/Summon.h"
 #include "Scripts/Game/TargetingStrategy/GridController.h"
@@ -169,12 +170,23 @@ private:
         const auto loaded = Assets::LoadNow<Template>(std::filesystem::path(file).replace_extension());
         const SceneObject& root = loaded->Prototype();
         const auto covers = [&](const UI::PerkTierResource& resource, std::string_view view) {
+            const auto refuse = [&](const std::string& where, const ContentError& error) {
+                throw ContentError(fmt::format("{}: {}: {}.resource: {}", where, file, view, error.what()));
+            };
             for (const PerkRow& perk : sheets.Perks) {
                 try {
                     resource.CheckCovers(perk);
                 } catch (const ContentError& error) {
-                    throw ContentError(
-                        fmt::format("{}: {}: {}.resource: {}", At("Perks", perk.Id).where, file, view, error.what()));
+                    // A new wagon's picture is found by the name of its weapon, whose row is then the one to name.
+                    if (PerkSelecter::IsSpawnCarriagePerk(perk))
+                        for (const auto& wagon : perk.NewCharacter.News)
+                            for (const auto& weapon : wagon->Weapons) try {
+                                    resource.WagonIconOf(*weapon);
+                                } catch (const ContentError& missing) {
+                                    if (std::string_view(missing.what()) == error.what())
+                                        refuse(At("Weapons", weapon->Id).Cell("Name"), missing);
+                                }
+                    refuse(At("Perks", perk.Id).where, error);
                 }
             }
         };
