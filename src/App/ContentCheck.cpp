@@ -10,6 +10,7 @@
 #include "Platform/Scene/Scenes.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
+#include "Plugins/YwSystem/YwController.h"
 #include "Plugins/YwSystem/YwRoot.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Level/Spawner/SpawnPatterns.h"
@@ -45,8 +46,20 @@ template <class T>
 Ref<T> RequireIn(const std::string& scene) {
     const auto loaded = Assets::LoadNow<Template>(Scenes::AddressOf(scene));
     const Ref<T> found = loaded->Prototype().GetComponentInChildren<T>(Inactive::Include);
-    CheckField(static_cast<bool>(found), loaded->Address() + ".json", "no object has a " + SimpleTypeName(typeid(T)));
+    CheckField(static_cast<bool>(found), loaded->Address() + ".json" + loaded->Origin(),
+               "no object has a " + SimpleTypeName(typeid(T)));
     return found;
+}
+
+/// What is laid out in a scene is drawn, and takes presses, only through a canvas above it.
+void RequireCanvases(const std::string& scene) {
+    const auto loaded = Assets::LoadNow<Template>(Scenes::AddressOf(scene));
+    for (const auto& rect : loaded->Prototype().GetComponentsInChildren<RectTransform>(Inactive::Include)) {
+        const SceneObject& object = rect->GetObject();
+        CheckField(static_cast<bool>(object.GetComponentInParent<Canvas>()),
+                   loaded->Address() + ".json" + loaded->Origin(),
+                   "\"" + object.Name() + "\" has a RectTransform but no Canvas at or above it");
+    }
 }
 
 void CheckScenes() {
@@ -56,6 +69,9 @@ void CheckScenes() {
     for (const char* scene : OpenedScenes) {
         CheckField(RequireIn<YwRoot>(scene)->GetObject().Name() == scene, Scenes::AddressOf(scene) + ".json",
                    "the object with the YwRoot must have the scene's name");
+        // The scene manager shows, hides and goes back from a screen or popup through its controller.
+        if (scene != std::string_view("YwEmpty")) RequireIn<YwController>(scene);
+        RequireCanvases(scene);
     }
 
     const Ref<Global::GameManager> game = RequireIn<Global::GameManager>("Main");
@@ -75,7 +91,7 @@ void CheckNamedAssets() {
     // The screen manager orders a shield by its canvas, and colours it by the image below.
     const Prefab<Canvas> shield(Assets::LoadNow<Template>("Resources/VelticShield.prefab"));
     CheckField(static_cast<bool>(shield.Source()->Prototype().GetComponentInChildren<Image>(Inactive::Include)),
-               shield.Source()->Address() + ".json", "no object has an Image");
+               shield.Source()->Address() + ".json" + shield.Source()->Origin(), "no object has an Image");
     const Prefab<ParticleSystem> stun(Assets::LoadNow<Template>(Global::TravuneAddr::VFX_STUN));
 }
 

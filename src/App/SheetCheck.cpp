@@ -1,6 +1,7 @@
 #include "App/SheetCheck.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "GameData/Scripts/Container/SheetContainer.h"
 #include "Platform/Assets/Content.h"
@@ -12,6 +13,7 @@
 #include "Scripts/Game/Effects/Stun.h"
 #include "Scripts/Game/ExpDrop/ExpController.h"
 #include "Scripts/Game/Level/LevelController.h"
+#include "Scripts/Game/Level/PerkSelecter.h"
 #include "Scripts/Game/PathPerks/Zones.h"
 #include "Scripts/Game/Skills/Summon.h"
 #include "Scripts/Game/TargetingStrategy/GridController.h"
@@ -71,7 +73,7 @@ bool CarriesAny(const Template& prefab) {
 class SheetCheck {
 public:
     void Run() {
-        sheets.Bake(book->Texts());
+        Bake();
         CheckField(sheets.Levels.Count() > 0, Where("Levels"), "there is no level");
         for (const CharacterRow& row : sheets.Characters) Check(row, At("Characters", row.Id));
         for (const WeaponRow& row : sheets.Weapons) Check(row, At("Weapons", row.Id));
@@ -88,6 +90,20 @@ public:
     }
 
 private:
+    /// A sheet that the container's file leaves out is read as empty. That may be meant, unless some row refers to it.
+    void Bake() {
+        std::vector<std::string> left;
+        for (const std::string& name : sheets.SheetNames())
+            if (!book->Texts().contains(name)) left.push_back(name);
+        try {
+            sheets.Bake(book->Texts());
+        } catch (const ContentError& error) {
+            if (left.empty()) throw;
+            throw ContentError(fmt::format("{}.json: sheets: {} {} missing, and {}", book->Address(),
+                                           fmt::join(left, ", "), left.size() == 1 ? "is" : "are", error.what()));
+        }
+    }
+
     std::string Where(const std::string& sheet) const {
         const auto text = book->Texts().find(sheet);
         return fmt::format("{}: sheet {}", text == book->Texts().end() ? book->Address() : text->second.file, sheet);
@@ -105,7 +121,8 @@ private:
         row.AllowVisual("DieVFXAddr", unit.DieVFXAddr);
         if (unit.IsEnemy()) {
             const auto prefab = row.RequirePrefab<Character>("PrefabAddr", unit.PrefabAddr);
-            row.Require(!CarriesAny<CoreCity, Carriage>(*prefab), "PrefabAddr", unit.PrefabAddr + " is not an enemy");
+            row.Require(!CarriesAny<CoreCity, Carriage>(*prefab), "PrefabAddr",
+                        unit.PrefabAddr + prefab->Origin() + " is not an enemy");
             row.RequireStats(unit.BaseStats, {HP, MOVE_SPEED});
         } else if (unit.CharacterTypes == CharacterTypes::CORE) {
             row.RequirePrefab<CoreCity>("PrefabAddr", unit.PrefabAddr);
@@ -153,12 +170,23 @@ private:
         const auto loaded = Assets::LoadNow<Template>(std::filesystem::path(file).replace_extension());
         const SceneObject& root = loaded->Prototype();
         const auto covers = [&](const UI::PerkTierResource& resource, std::string_view view) {
+            const auto refuse = [&](const std::string& where, const ContentError& error) {
+                throw ContentError(fmt::format("{}: {}: {}.resource: {}", where, file, view, error.what()));
+            };
             for (const PerkRow& perk : sheets.Perks) {
                 try {
                     resource.CheckCovers(perk);
                 } catch (const ContentError& error) {
-                    throw ContentError(
-                        fmt::format("{}: {}: {}.resource: {}", At("Perks", perk.Id).where, file, view, error.what()));
+                    // A new wagon's picture is found by the name of its weapon, whose row is then the one to name.
+                    if (PerkSelecter::IsSpawnCarriagePerk(perk))
+                        for (const auto& wagon : perk.NewCharacter.News)
+                            for (const auto& weapon : wagon->Weapons) try {
+                                    resource.WagonIconOf(*weapon);
+                                } catch (const ContentError& missing) {
+                                    if (std::string_view(missing.what()) == error.what())
+                                        refuse(At("Weapons", weapon->Id).Cell("Name"), missing);
+                                }
+                    refuse(At("Perks", perk.Id).where, error);
                 }
             }
         };
@@ -183,9 +211,10 @@ private:
         const auto prefab = row.RequirePrefab<LevelController>("PrefabAddr", level.PrefabAddr);
         const SceneObject& field = prefab->Prototype();
         row.Require(static_cast<bool>(field.GetComponentInChildren<ExpController>(Inactive::Include)), "PrefabAddr",
-                    level.PrefabAddr + " has no ExpController");
-        row.Require(field.GetComponent<LevelController>()->Grid() || !AimsAtCrowds(), "PrefabAddr",
-                    level.PrefabAddr + ": the LevelController has no grid, and a weapon aims at CROWDED");
+                    level.PrefabAddr + prefab->Origin() + " has no ExpController");
+        row.Require(
+            field.GetComponent<LevelController>()->Grid() || !AimsAtCrowds(), "PrefabAddr",
+            level.PrefabAddr + prefab->Origin() + ": the LevelController has no grid, and a weapon aims at CROWDED");
         for (const auto& zone : field.GetComponentsInChildren<PathPerks::BuffZone>(Inactive::Include))
             At("Effects", zone->EffectId())
                 .RequireStats(EffectNamed(zone->EffectId()).BaseStats, {DURATION, DEAL_INTERVAL});

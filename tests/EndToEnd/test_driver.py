@@ -1,10 +1,12 @@
 """What scripts may rely on in lumvark-drive."""
 
 import json
+import re
+import shutil
 import subprocess
 
 from PIL import Image
-from programs import DRIVER, PATIENCE, ProgramTest, run
+from programs import CONTENT, DRIVER, PATIENCE, ProgramTest, run
 
 TO_PERKS = "until ScreenHome\ntap Play\nuntil PopupPerks\n"
 THROUGH_TUTORIAL = "tap Perk0\nwait 5\ntap TutorialClose\n"
@@ -33,6 +35,16 @@ class Driver(ProgramTest):
                 result = run(DRIVER, script=script + "\nstate")
                 self.assertEqual((result.returncode, result.stdout), (1, ""))
                 self.assertIn(reason, result.stderr)
+
+    def test_autoplay_takes_another_card_when_the_one_it_chose_is_covered(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        scene = content / "Scenes/PopupPerks.scene.json"
+        # The third card lies on the second, which no press can reach then.
+        text, count = re.subn(r'("Perk2": .*"position": )\[0, -176\]', r"\g<1>[0, 112]", scene.read_text(), count=1)
+        self.assertEqual(count, 1)
+        scene.write_text(text)
+        end = self.drive("--content", content, "--data", self.data, script=TO_BATTLE + "autoplay 1200\nstate")[-1]
+        self.assertIn("PopupEnd", end["popups"])
 
     def test_the_state_keeps_its_shape(self):
         boot, perks, battle = self.drive(script=f"state\n{TO_PERKS}state\n{THROUGH_TUTORIAL}wait 4\nstate")

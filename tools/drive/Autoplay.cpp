@@ -5,6 +5,10 @@
 #include "drive/State.h"
 
 namespace Drive {
+namespace {
+/// Longer than any card takes to come in and take presses.
+constexpr double CoveredSeconds = 5;
+}  // namespace
 
 using namespace Qorbel::Lumvark::Global;
 
@@ -26,8 +30,13 @@ void PlainPlayer::TakePerk() {
         const int position = choose ? choose(offer) : game.Dice().Range(0, static_cast<int>(offer.size()));
         wantedPerk = fmt::format("Perk{}", position);
         consideredOffer = offer;
+        chosenAt = Time::RealNow();
     }
-    if (TryTap(wantedPerk)) consideredOffer.clear();
+    if (TryTap(wantedPerk)) return consideredOffer.clear();
+    // A card that stays covered by another is given up for the first one that takes a press, as a finger would.
+    if (Time::RealNow() - chosenAt < CoveredSeconds) return;
+    for (size_t position = 0; position < offer.size(); ++position)
+        if (TryTap(fmt::format("Perk{}", position))) return consideredOffer.clear();
 }
 
 bool PlainPlayer::TryTap(std::string_view name) {

@@ -25,6 +25,7 @@ private:
     /// Kept until that card takes a press, so that the one that arrives first is not favoured.
     std::string wantedPerk;
     std::vector<std::string> consideredOffer;
+    double chosenAt = 0;
 };
 
 /// Plays the running level until "PopupEnd" takes input. `watch` is called before each frame.

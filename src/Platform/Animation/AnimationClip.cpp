@@ -44,25 +44,35 @@ AnimationClip::Channel AnimationClip::ReadChannel(const JsonNode& node) {
 void AnimationClip::Sample(SceneObject& root, float time) const {
     time = loop ? std::fmod(time, length) : std::min(time, length);
     for (const Channel& channel : channels) {
-        const Ref<SceneObject> object = channel.path.empty() ? Ref(root) : root.Find(channel.path);
-        if (!object)
-            throw ContentError(fmt::format("{}: \"{}\" has no child \"{}\"", Address(), root.Name(), channel.path));
-
+        SceneObject* const object = &TargetOf(root, channel);
         const Vec2 value = channel.curve.At(time);
         switch (channel.target) {
             case Target::Position: object->SetLocalPosition({value, object->LocalPosition().z}); break;
             case Target::Scale: object->SetLocalScale({value, object->LocalScale().z}); break;
             case Target::Rotation: object->SetLocalRotation(RotationZ(value.x)); break;
             case Target::Active: object->SetActive(value.x != 0); break;
-            case Target::Property: SetProperty(*object, channel, value.x); break;
+            case Target::Property: AnimatableOf(*object, channel).SetAnimatedProperty(channel.property, value.x); break;
         }
     }
 }
 
-void AnimationClip::SetProperty(SceneObject& object, const Channel& channel, float value) const {
+void AnimationClip::CheckFits(SceneObject& root) const {
+    for (const Channel& channel : channels) {
+        const SceneObject& object = TargetOf(root, channel);
+        if (channel.target == Target::Property) AnimatableOf(object, channel);
+    }
+}
+
+SceneObject& AnimationClip::TargetOf(SceneObject& root, const Channel& channel) const {
+    if (channel.path.empty()) return root;
+    if (const Ref<SceneObject> object = root.Find(channel.path)) return *object;
+    throw ContentError(fmt::format("{}: \"{}\" has no child \"{}\"", Address(), root.Name(), channel.path));
+}
+
+IAnimatable& AnimationClip::AnimatableOf(const SceneObject& object, const Channel& channel) const {
     for (const Pin<Component>& component : object.Components())
         if (auto* animatable = component->As<IAnimatable>())
-            if (animatable->SetAnimatedProperty(channel.property, value)) return;
+            if (animatable->HasAnimatedProperty(channel.property)) return *animatable;
     throw ContentError(fmt::format("{}: \"{}\" has no property \"{}\"", Address(), object.Name(), channel.property));
 }
 

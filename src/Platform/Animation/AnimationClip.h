@@ -16,6 +16,7 @@ class IAnimatable {
 public:
     /// False when the component has no such property.
     virtual bool SetAnimatedProperty(std::string_view name, float value) = 0;
+    virtual bool HasAnimatedProperty(std::string_view name) const = 0;
 
 protected:
     ~IAnimatable() = default;
@@ -39,6 +40,8 @@ public:
     bool IsLooping() const { return loop; }
     /// Puts the objects as they are `time` seconds in. Throws a `ContentError` for a missing object or property.
     void Sample(SceneObject& root, float time) const;
+    /// Throws the `ContentError` that sampling would, without changing anything.
+    void CheckFits(SceneObject& root) const;
 
 private:
     enum class Target { Position, Scale, Rotation, Active, Property };
@@ -50,7 +53,10 @@ private:
     };
 
     static Channel ReadChannel(const JsonNode& node);
-    void SetProperty(SceneObject& object, const Channel& channel, float value) const;
+    /// The object that the channel drives, or else a `ContentError`.
+    SceneObject& TargetOf(SceneObject& root, const Channel& channel) const;
+    /// The component with the channel's property, or else a `ContentError`.
+    IAnimatable& AnimatableOf(const SceneObject& object, const Channel& channel) const;
 
     std::string name;
     float length = 0;

@@ -12,6 +12,11 @@ void ClipPlayer::Declare(Fields& fields) {
 void ClipPlayer::OnValidate() {
     CheckField(std::ranges::count(clips, nullptr) == 0, "clips", "a clip is missing");
     CheckField(!playAutomatically || !clips.empty(), "playAutomatically", "there is no clip to play");
+    try {
+        for (const auto& clip : clips) clip->CheckFits(GetObject());
+    } catch (const ContentError& error) {
+        CheckField(false, "clips", error.what());
+    }
 }
 
 void ClipPlayer::OnEnable() {

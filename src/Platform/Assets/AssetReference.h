@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Platform/Assets/Assets.h"
+#include "Platform/Assets/Content.h"
 
 namespace Platform {
 
@@ -26,11 +27,18 @@ private:
     std::string address;
 };
 
-/// In content, a reference is the asset's address.
+/// In content, a reference is the asset's address. It is loaded only when needed, so a file that is not there is
+/// refused here, when the content is read.
 template <class R>
     requires std::derived_from<R, AssetReference<typename R::AssetType>>
 struct Codec<R> {
-    static R Read(const JsonNode& node) { return R(node.AsText()); }
+    static R Read(const JsonNode& node) {
+        const std::string& address = node.AsText();
+        // A file of JSON has that address plus ".json"; others have the address itself.
+        if (!Content::Get().Exists(address) && !Content::Get().Exists(address + ".json"))
+            node.Fail("there is no such file in the content folder");
+        return R(address);
+    }
 };
 
 }  // namespace Platform

@@ -21,8 +21,14 @@ class SceneObject;
 /// The objects of the clone being filled, in the template's order.
 using CloneObjects = std::span<SceneObject* const>;
 using Setter = std::function<void(void* field, CloneObjects objects)>;
-/// Turns a path written in a template into a position in `CloneObjects`. Empty outside templates.
-using ObjectLookup = std::function<size_t(const JsonNode& path)>;
+/// An object that a template's path leads to: its position in `CloneObjects`, and what a message about it adds to name
+/// the files it was taken from ("" or " (from …)").
+struct ObjectInScope {
+    size_t index;
+    std::string origin;
+};
+/// Turns a path written in a template into the object. Empty outside templates.
+using ObjectLookup = std::function<ObjectInScope(const JsonNode& path)>;
 
 /// Specialise with `static V Read(const JsonNode&)` for a plain value, or with
 /// `static Setter Compile(const JsonNode&, const ObjectLookup&)` for one that may refer to objects of its template.

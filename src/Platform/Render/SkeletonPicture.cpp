@@ -11,7 +11,11 @@ void SkeletonPicture::Follow(const SkeletonAnimation& animation, std::shared_ptr
 std::shared_ptr<SkeletonPicture> SkeletonPicture::Load(const std::string& address) {
     auto picture = std::make_shared<SkeletonPicture>();
     picture->skeleton = Assets::LoadNow<SkeletonData>(address.substr(0, address.rfind('#')));
-    picture->whole = Assets::LoadNow<Sprite>(picture->skeleton->picture);
+    try {
+        picture->whole = Assets::LoadNow<Sprite>(picture->skeleton->picture);
+    } catch (const ContentError& error) {
+        throw ContentError(picture->skeleton->Address() + ".json: picture: " + error.what());
+    }
     for (const std::string& group : picture->whole->Groups())
         picture->pieces.push_back({picture->whole->Group(group), picture->skeleton->FindBone(group)});
     if (picture->pieces.empty()) picture->pieces.push_back({picture->whole, -1});

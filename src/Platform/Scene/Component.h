@@ -5,11 +5,28 @@
 #include <vector>
 
 #include "Platform/Assets/Fields.h"
+#include "Platform/Core/Errors.h"
 #include "Platform/Core/TypeName.h"
 #include "Platform/Scene/SceneObject.h"
 #include "Platform/Tasks/Routine.h"
 
 namespace Platform {
+
+/// A refusal about the object that a field refers to. The template that is read adds the files it was taken from.
+class ReferredObjectError : public ContentError {
+public:
+    ReferredObjectError(std::string field, const SceneObject& object, std::string reason)
+        : ContentError(field + ": " + reason), field(std::move(field)), object(&object), reason(std::move(reason)) {}
+
+    std::string field;
+    const SceneObject* object;
+    std::string reason;
+};
+
+/// Like `CheckField`, for what the object that a field refers to must hold, as in "has no Image".
+inline void CheckReferred(bool holds, std::string field, const SceneObject& object, std::string reason) {
+    if (!holds) throw ReferredObjectError(std::move(field), object, std::move(reason));
+}
 
 /// A behaviour on a scene object. The constructor only sets defaults: templates build components that never wake.
 /// An exception in any of the engine's calls ends that call and is logged.
@@ -158,11 +175,13 @@ struct Codec<Ref<T>> {
     static Setter Compile(const JsonNode& node, const ObjectLookup& lookup) {
         if (node.IsNull()) return [](void* field, CloneObjects) { *static_cast<Ref<T>*>(field) = nullptr; };
         if (!lookup) node.Fail("only templates and scenes can refer to objects");
-        return [index = lookup(node), where = node.Where(), path = node.AsText()](void* field, CloneObjects objects) {
+        return [found = lookup(node), where = node.Where(), path = node.AsText()](void* field, CloneObjects objects) {
             auto& ref = *static_cast<Ref<T>*>(field);
-            if constexpr (std::derived_from<T, Transform>) ref = objects[index];
-            else ref = objects[index]->template GetComponent<T>();
-            if (!ref) CheckField(false, where, "the object \"" + path + "\" has no " + SimpleTypeName(typeid(T)));
+            if constexpr (std::derived_from<T, Transform>) ref = objects[found.index];
+            else ref = objects[found.index]->template GetComponent<T>();
+            if (!ref)
+                CheckField(false, where,
+                           "the object \"" + path + "\"" + found.origin + " has no " + SimpleTypeName(typeid(T)));
         };
     }
 };

@@ -1,5 +1,7 @@
 #include "Platform/Scene/Template.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Scene/World.h"
 
 namespace Platform {
@@ -62,9 +64,14 @@ void Template::Fill(CloneObjects objects) const {
                 visit(nodes[n].components[c], *objects[n]->components[c]);
     };
     forEachComponent([&](const Attachment& attachment, Component& component) { attachment.fill(&component, objects); });
-    forEachComponent([](const Attachment& attachment, Component& component) {
+    forEachComponent([&](const Attachment& attachment, Component& component) {
         try {
             component.OnValidate();
+        } catch (const ReferredObjectError& error) {
+            const auto found = std::ranges::find(objects, error.object);
+            const std::string origin = found == objects.end() ? "" : nodes[found - objects.begin()].origin;
+            throw ContentError(fmt::format("{}.{}: the object \"{}\"{} {}", attachment.where, error.field,
+                                           error.object->Name(), origin, error.reason));
         } catch (const ContentError& error) {
             throw ContentError(attachment.where + "." + error.what());
         }

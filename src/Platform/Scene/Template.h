@@ -40,6 +40,8 @@ public:
     ~Template() override;
 
     const std::string& Name() const { return nodes.front().name; }
+    /// What a message about the template as a whole adds to name the files it extends: "" or " (from …)".
+    const std::string& Origin() const { return origin; }
     /// A clone that never wakes, for reading what the template holds.
     const SceneObject& Prototype() const { return *prototype; }
 
@@ -62,6 +64,8 @@ private:
     struct Node {
         std::string name;
         size_t parent = 0;
+        /// What a message about the object adds to name the files it was taken from.
+        std::string origin;
         bool active = true;
         int layer = 0;
         Vec3 position{0};
@@ -75,6 +79,7 @@ private:
     void Fill(CloneObjects objects) const;
 
     std::vector<Node> nodes;
+    std::string origin;
     SceneObject* prototype = nullptr;
 };
 
@@ -86,7 +91,7 @@ public:
     /// Throws a `ContentError` when the root carries no `T`.
     explicit Prefab(std::shared_ptr<const Template> loaded) : source(std::move(loaded)) {
         if (source && !source->Prototype().template GetComponent<T>())
-            throw ContentError(source->Address() + ": its root has no " + SimpleTypeName(typeid(T)));
+            throw ContentError(source->Address() + source->Origin() + ": its root has no " + SimpleTypeName(typeid(T)));
     }
 
     explicit operator bool() const { return source != nullptr; }

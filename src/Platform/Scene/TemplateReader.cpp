@@ -8,6 +8,13 @@
 namespace Platform {
 namespace {
 
+std::string Below(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+
+/// How a message adds the files that something was taken from.
+std::string FromClause(const std::vector<std::string>& files) {
+    return files.empty() ? "" : fmt::format(" (from {})", fmt::join(files, ", "));
+}
+
 /// Reads template files with every "extends" in them resolved, and remembers which files each object took from.
 class Expander {
 public:
@@ -19,13 +26,26 @@ public:
         const std::string prefix = address + ".json: ";
         if (!message.starts_with(prefix)) return message;
         const size_t end = message.find(": ", prefix.size());
+        if (end == std::string::npos) return message;
         const std::string path = message.substr(prefix.size(), end - prefix.size());
+        return message.substr(0, end) + FromClause(Sources(address, path)) + message.substr(end);
+    }
+
+    /// The files that the object at `path` (as messages write it) or an object above it extends, nearest first.
+    std::vector<std::string> Sources(const std::string& address, const std::string& path) {
         std::vector<std::string> sources;
         for (const auto& [object, bases] : Read(address).bases)
             if (path == object || path.starts_with(object + ".") || object.empty())
                 sources.insert(sources.begin(), bases.begin(), bases.end());
-        if (sources.empty() || end == std::string::npos) return message;
-        return fmt::format("{} (from {}){}", message.substr(0, end), fmt::join(sources, ", "), message.substr(end));
+        return Distinct(std::move(sources));
+    }
+
+    /// Every file that the template at `address` takes from.
+    std::vector<std::string> AllSources(const std::string& address) {
+        std::vector<std::string> sources;
+        for (const auto& [object, bases] : Read(address).bases)
+            sources.insert(sources.end(), bases.begin(), bases.end());
+        return Distinct(std::move(sources));
     }
 
 private:
@@ -47,8 +67,11 @@ private:
         return files[address] = std::move(expanded);
     }
 
-    static std::string Below(const std::string& path, const std::string& key) {
-        return path.empty() ? key : path + "." + key;
+    static std::vector<std::string> Distinct(std::vector<std::string> files) {
+        std::vector<std::string> kept;
+        for (std::string& file : files)
+            if (std::ranges::count(kept, file) == 0) kept.push_back(std::move(file));
+        return kept;
     }
 
     /// `object` merged over what it extends, itself merged over what it inherits from its parent's base.
@@ -110,8 +133,12 @@ int ReadLayer(const JsonNode& node) {
 /// Turns an expanded document into nodes: first all objects, so that components can then refer to any of them.
 class Template::Reader {
 public:
+    /// `sources` gives the files that the object at a path (as messages write it) takes from.
+    explicit Reader(std::function<std::vector<std::string>(const std::string& path)> sources)
+        : sources(std::move(sources)) {}
+
     std::vector<Node> Read(const JsonNode& root, const std::string& defaultName) {
-        ReadObject(root, root.Has("name") ? root["name"].AsText() : defaultName, 0);
+        ReadObject(root, root.Has("name") ? root["name"].AsText() : defaultName, 0, "");
         for (const auto& [index, components] : componentLists)
             for (const auto& [className, values] : components.Members())
                 nodes[index].components.push_back(ReadComponent(className, values, index));
@@ -119,9 +146,9 @@ public:
     }
 
 private:
-    void ReadObject(const JsonNode& object, std::string name, size_t parent) {
+    void ReadObject(const JsonNode& object, std::string name, size_t parent, const std::string& path) {
         const size_t index = nodes.size();
-        nodes.push_back({.name = std::move(name), .parent = parent});
+        nodes.push_back({.name = std::move(name), .parent = parent, .origin = FromClause(sources(path))});
         for (const auto& [key, value] : object.Members()) {
             Node& node = nodes[index];
             if (key == "active") node.active = value.AsBool();
@@ -133,7 +160,8 @@ private:
             else if (key != "name" && key != "children") value.Fail("an object has no such key");
         }
         if (object.Has("children"))
-            for (const auto& [childName, child] : object["children"].Members()) ReadObject(child, childName, index);
+            for (const auto& [childName, child] : object["children"].Members())
+                ReadObject(child, childName, index, Below(Below(path, "children"), childName));
     }
 
     Attachment ReadComponent(const std::string& className, const JsonNode& values, size_t owner) const {
@@ -142,22 +170,38 @@ private:
         const Pin<Component> sample(type->create());
         Fields fields;
         sample->Declare(fields);
-        const ObjectLookup lookup = [&](const JsonNode& path) { return FindInScope(path, owner); };
+        const ObjectLookup lookup = [&](const JsonNode& path) {
+            const size_t found = FindInScope(path, owner);
+            return ObjectInScope{found, nodes[found].origin};
+        };
         Setter fill = fields.Compile(sample.Get(), values, lookup, "enabled");
         return {type, !values.Has("enabled") || values["enabled"].AsBool(), std::move(fill), values.Where()};
     }
 
     size_t FindInScope(const JsonNode& path, size_t owner) const {
+        // Where the path went furthest: the object it stopped at, and how many of its steps were taken.
+        std::pair<size_t, size_t> furthest{owner, 0};
         for (size_t scope = owner;; scope = nodes[scope].parent) {
-            if (const auto found = Follow(path.AsText(), scope)) return *found;
-            if (scope == 0) path.Fail("there is no object \"" + path.AsText() + "\"");
+            size_t steps = 0, at = scope;
+            if (const auto found = Follow(path.AsText(), scope, at, steps)) return *found;
+            if (steps > furthest.second) furthest = {at, steps};
+            if (scope == 0) break;
         }
+        // The child that is missing may belong to a file that the object it was looked for in was taken from.
+        const Node& stop = nodes[furthest.first];
+        const std::string within =
+            furthest.second == 0 || stop.origin.empty() ? "" : " in \"" + stop.name + "\"" + stop.origin;
+        path.Fail("there is no object \"" + path.AsText() + "\"" + within);
     }
 
-    std::optional<size_t> Follow(std::string_view path, size_t from) const {
+    /// `at` and `steps` tell how far it went.
+    std::optional<size_t> Follow(std::string_view path, size_t from, size_t& at, size_t& steps) const {
         const size_t slash = path.find('/');
         const auto next = Step(path.substr(0, slash), from);
-        return next && slash != std::string_view::npos ? Follow(path.substr(slash + 1), *next) : next;
+        if (!next) return std::nullopt;
+        at = *next;
+        ++steps;
+        return slash != std::string_view::npos ? Follow(path.substr(slash + 1), *next, at, steps) : next;
     }
 
     std::optional<size_t> Step(std::string_view name, size_t from) const {
@@ -168,6 +212,7 @@ private:
         return std::nullopt;
     }
 
+    std::function<std::vector<std::string>(const std::string&)> sources;
     std::vector<Node> nodes;
     std::vector<std::pair<size_t, JsonNode>> componentLists;
 };
@@ -177,7 +222,10 @@ std::shared_ptr<Template> Template::Load(const std::string& address) {
     const Json document = expander.ReadFile(address);
     auto loaded = std::make_shared<Template>();
     try {
-        loaded->nodes = Reader().Read(JsonNode(document, address + ".json"), std::filesystem::path(address).stem());
+        const auto sources = [&](const std::string& path) { return expander.Sources(address, path); };
+        loaded->nodes =
+            Reader(sources).Read(JsonNode(document, address + ".json"), std::filesystem::path(address).stem());
+        loaded->origin = FromClause(expander.AllSources(address));
         loaded->prototype = &loaded->Build();
     } catch (const ContentError& error) {
         throw ContentError(expander.Attribute(address, error.what()));

@@ -19,4 +19,10 @@ void SheetContainerBase::Bake(const SheetTexts& texts) {
     throw ContentError(others == 0 ? problems.front() : fmt::format("{} (and {} more)", problems.front(), others));
 }
 
+std::vector<std::string> SheetContainerBase::SheetNames() {
+    SheetList sheets;
+    Declare(sheets);
+    return sheets.Names();
+}
+
 }  // namespace Platform

@@ -45,6 +45,8 @@ public:
     /// Fills the sheets; one without a text stays empty. When anything is wrong, every problem goes to the logger,
     /// naming file, line, sheet, row, column and reason, and the first is thrown as a ContentError.
     void Bake(const SheetTexts& texts);
+    /// The names of the sheets it declares.
+    std::vector<std::string> SheetNames();
 
 protected:
     /// Names the sheets: `sheets("Levels", Levels)`.

@@ -23,6 +23,12 @@ std::vector<std::string> SheetList::Read(const SheetTexts& texts) {
     return problems;
 }
 
+std::vector<std::string> SheetList::Names() const {
+    std::vector<std::string> names;
+    for (const auto& reader : readers) names.push_back(reader->Name());
+    return names;
+}
+
 const SheetRow& SheetList::Resolve(const std::type_info& rowType, std::string_view id) const {
     for (const auto& reader : readers) {
         if (reader->RowType() != rowType) continue;

@@ -66,10 +66,12 @@ float CanvasScaler::ScaleFactor() const {
 }
 
 bool CanvasGroup::SetAnimatedProperty(std::string_view name, float value) {
-    if (name != "alpha") return false;
+    if (!HasAnimatedProperty(name)) return false;
     alpha = value;
     return true;
 }
+
+bool CanvasGroup::HasAnimatedProperty(std::string_view name) const { return name == "alpha"; }
 
 Canvases::Canvases() {
     Runtime::Current().AddStep(Phase::Layout, [this] {

@@ -65,6 +65,7 @@ public:
         fields.Add("blocksPointer", blocksPointer);
     }
     bool SetAnimatedProperty(std::string_view name, float value) override;
+    bool HasAnimatedProperty(std::string_view name) const override;
 
     float alpha = 1;
     /// When false, presses pass through all of it.

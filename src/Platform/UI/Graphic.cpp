@@ -18,6 +18,8 @@ bool Graphic::SetAnimatedProperty(std::string_view name, float value) {
     return true;
 }
 
+bool Graphic::HasAnimatedProperty(std::string_view name) const { return name == "alpha" || name.starts_with('_'); }
+
 void Graphic::Draw(DrawList& list, Color tint) {
     const Paint paint{color * tint, material, additive};
     const Affine pose = GetTransform().LocalToWorld();

@@ -15,6 +15,7 @@ class Graphic : public UIElement, public IAnimatable {
 public:
     void Declare(Fields& fields) override;
     bool SetAnimatedProperty(std::string_view name, float value) override;
+    bool HasAnimatedProperty(std::string_view name) const override;
 
     /// `tint` is what the groups and controls above lay over it.
     void Draw(DrawList& list, Color tint);

@@ -62,6 +62,10 @@ bool Image::SetAnimatedProperty(std::string_view name, float value) {
     return true;
 }
 
+bool Image::HasAnimatedProperty(std::string_view name) const {
+    return name == "fillAmount" || Graphic::HasAnimatedProperty(name);
+}
+
 void Image::SetNativeSize() {
     if (!sprite) return;
     RectTransform& rect = GetRectTransform();

@@ -31,6 +31,7 @@ public:
     void OnValidate() override;
     /// Adds "fillAmount".
     bool SetAnimatedProperty(std::string_view name, float value) override;
+    bool HasAnimatedProperty(std::string_view name) const override;
 
     float FillAmount() const { return fillAmount; }
     /// Kept between 0 and 1; not a number counts as 0.

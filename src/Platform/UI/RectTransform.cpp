@@ -85,6 +85,10 @@ bool RectTransform::SetAnimatedProperty(std::string_view name, float value) {
     return true;
 }
 
+bool RectTransform::HasAnimatedProperty(std::string_view name) const {
+    return name == "anchoredX" || name == "anchoredY" || name == "width" || name == "height";
+}
+
 void RectTransform::SetAnchors(Anchors value) {
     anchoredPosition = AnchoredPosition();
     anchors = value;

@@ -46,6 +46,7 @@ public:
     void OnValidate() override;
     void OnEnable() override;
     bool SetAnimatedProperty(std::string_view name, float value) override;
+    bool HasAnimatedProperty(std::string_view name) const override;
 
     const Anchors& GetAnchors() const { return anchors; }
     void SetAnchors(Anchors value);

@@ -27,6 +27,18 @@ void YwAnimation::Update() {
     clip->Sample(GetObject(), time);
 }
 
+void YwAnimation::OnValidate() {
+    for (const auto& [field, clip] :
+         {std::pair("m_ShowClip", m_ShowClip), std::pair("m_HideClip", m_HideClip),
+          std::pair("m_ShowBackClip", m_ShowBackClip), std::pair("m_HideBackClip", m_HideBackClip)}) {
+        try {
+            if (clip) clip->CheckFits(GetObject());
+        } catch (const ContentError& error) {
+            CheckField(false, field, error.what());
+        }
+    }
+}
+
 YwAnimation::Clip YwAnimation::ClipOf(AnimType kind) const {
     if (kind == AnimType::SHOW) return m_ShowClip;
     if (kind == AnimType::HIDE) return m_HideClip;

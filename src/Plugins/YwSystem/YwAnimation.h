@@ -9,6 +9,7 @@
 class YwAnimation final : public YwMotion {
 public:
     void Declare(Fields& fields) override;
+    void OnValidate() override;
     void Update() override;
     void OnDisable() override { m_State = AnimType::NO_ANIM; }
     void Reset(AnimType kind) override;

@@ -19,6 +19,10 @@ void UIScaler::Declare(Fields& fields) {
     fields.Add("baseHeight", baseHeight);
 }
 
+void UIScaler::OnValidate() {
+    CheckField(static_cast<bool>(GetComponent<CanvasScaler>()), "CanvasScaler", "its object has none for it to set");
+}
+
 void UIScaler::Awake() {
     if (setupOnAwake) Setup();
 }

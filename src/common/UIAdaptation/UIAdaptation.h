@@ -11,6 +11,7 @@ namespace Pellorin::Utilities::UIAdaptation {
 class UIScaler final : public Component {
 public:
     void Declare(Fields& fields) override;
+    void OnValidate() override;
     void Awake() override;
     void Update() override;
     void Setup();

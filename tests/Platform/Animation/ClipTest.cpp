@@ -2,31 +2,34 @@
 #include "Support/RuntimeTest.h"
 
 using namespace Platform;
-using testing::HasSubstr, testing::ThrowsMessage;
+using testing::AllOf, testing::HasSubstr, testing::ThrowsMessage;
 
 namespace {
 
 struct Lamp : Component, IAnimatable {
     bool SetAnimatedProperty(std::string_view name, float value) override {
         if (name == "glow") glow = value;
-        return name == "glow";
+        return HasAnimatedProperty(name);
     }
+    bool HasAnimatedProperty(std::string_view name) const override { return name == "glow"; }
     float glow = -1;
 };
 
 class ClipTest : public RuntimeTest {
 protected:
     void SetUp() override {
+        TypeRegistry::Get().Add<Lamp>();
         AddFile("UI/Show.clip.json", R"({"curves": [
             {"property": "position", "keys": [[0, 0, 0], [1, 8, 4]], "linear": true},
             {"path": "Card", "property": "scale", "keys": [[0, 0, 1], [1, 2, 1]]},
             {"path": "Card", "property": "rotation", "keys": [[0, 0], [1, 90]]},
             {"path": "Card", "property": "active", "keys": [[0, 0], [0.75, 1]]},
             {"path": "Card", "property": "glow", "keys": [[0, 0], [1, 1]]}]})");
-        root = Spawn(R"({"components": {"ClipPlayer": {"clips": ["UI/Show.clip"]}}, "children": {"Card": {}}})");
+        root = Spawn(R"({"components": {"ClipPlayer": {"clips": ["UI/Show.clip"]}},
+            "children": {"Card": {"components": {"Lamp": {}}}}})");
         player = root->GetComponent<ClipPlayer>();
         card = root->Find("Card");
-        lamp = card->AddComponent<Lamp>();
+        lamp = card->GetComponent<Lamp>();
     }
 
     Ref<SceneObject> root, card;
@@ -70,6 +73,18 @@ TEST_F(ClipTest, WhatIsMissingIsNamedOnce) {
     card->SetName("Other");
     EXPECT_THAT([&] { player->Play("Show"); }, ThrowsMessage<ContentError>(HasSubstr("Card")));
     Step();
+}
+
+TEST_F(ClipTest, AClipThatDoesNotFitItsObjectIsRefusedWithTheTemplate) {
+    for (const auto& [children, missing] :
+         {std::pair(R"({"Card": {}})", "no property \"glow\""),
+          std::pair(R"({"Lamp": {"components": {"Lamp": {}}}})", "no child \"Card\"")}) {
+        const std::string text =
+            R"({"components": {"ClipPlayer": {"clips": ["UI/Show.clip"]}}, "children": )" + std::string(children) + "}";
+        EXPECT_THAT([&] { Spawn(text); },
+                    ThrowsMessage<ContentError>(
+                        AllOf(HasSubstr("ClipPlayer.clips"), HasSubstr("UI/Show.clip"), HasSubstr(missing))));
+    }
 }
 
 }  // namespace

@@ -63,6 +63,11 @@ TEST_F(Adaptation, WhatCannotBeSetUpSaysSoOnce) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("CanvasScaler"), testing::HasSubstr("parent")));
 }
 
+TEST_F(Adaptation, AScalerInContentNeedsACanvasScaler) {
+    EXPECT_THAT([&] { Spawn(R"({"components": {"Canvas": {}, "UIScaler": {}}})"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("UIScaler.CanvasScaler")));
+}
+
 TEST_F(Adaptation, PresetsAndOffsets) {
     RectTransform& rect = *Make<RectTransform>();
     SetAnchor(rect, AnchorPresets::TopRight, 3, 4);

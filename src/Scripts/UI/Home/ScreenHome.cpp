@@ -32,6 +32,11 @@ void ScreenHome::Declare(Fields& fields) {
     fields.Require("rectEarth", rectEarth);
 }
 
+void ScreenHome::OnValidate() {
+    CheckReferred(static_cast<bool>(btnPlay->GetComponent<Image>()), "btnPlay", btnPlay->GetObject(),
+                  "has no Image to grey out");
+}
+
 void ScreenHome::Awake() {
     YwController::Awake();
     btnNext->onClick.Connect(this, &ScreenHome::OnBtnNextClicked);

@@ -15,6 +15,7 @@ namespace Qorbel::Lumvark::UI {
 class ScreenHome final : public YwController {
 public:
     void Declare(Fields& fields) override;
+    void OnValidate() override;
     void Awake() override;
     void OnEnable() override;
 

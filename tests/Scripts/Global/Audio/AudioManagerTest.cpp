@@ -63,6 +63,7 @@ TEST_F(AudioManagerTest, AFullPoolDropsSoundsUntilOneEnds) {
 }
 
 TEST_F(AudioManagerTest, GapsInTheTableAreSilent) {
+    AddFile("Gone.ogg", "");  // which cannot be decoded
     SpawnManager(R"({"audioInfos": [{"type": "UI_Tap"}, {"type": "Regen_HP", "clipReferences": ["Gone.ogg"]}]})");
     EXPECT_FALSE(audio->GetSourceAndPlayAudio(Explosion));
     EXPECT_TRUE(audio->GetSourceAndPlayAudio(UI_Tap));

@@ -30,6 +30,7 @@ TEST_F(KitAssets, TheHolderAnswersOnceEveryLoadHasEnded) {
         {"typeName": "Late", "dataRef": "Late.asset"}, {"typeName": "Lost", "dataRef": "Lost.asset"}]})");
     for (const std::string type : {"Prices", "Early", "Late"})
         AddFile(type + ".asset.json", R"({"type": ")" + type + R"("})");
+    AddFile("Lost.asset.json", "{}");  // which cannot be loaded
     const auto loadedBefore = Assets::LoadNow<Prices>("Prices.asset");
 
     TravuneDataHolder::Instance()->Initialize();
