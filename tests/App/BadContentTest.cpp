@@ -147,6 +147,15 @@ const Mistake Mistakes[] = {
      R"("")",
      {"_Container.json", "sheets.Projectiles", "no such file"}},
     {"UI/Screen.base.json", R"("CanvasScaler": *\{\}, *)", "", {"UI/Screen.base.json", "UIScaler.CanvasScaler"}},
+    // A null that takes away nothing would let the scenes' own words about that child make a new one, drawn on top.
+    {"UI/Screen.base.json",
+     R"("Backdrop": *\{.*\},)",
+     R"("Backdrop": null,)",
+     {"UI/Screen.base.json", "Backdrop", "nothing of this name to take away"}},
+    {"UI/Screen.base.json",
+     R"("UIScaler": *\{\})",
+     R"("UIScaler": null)",
+     {"UI/Screen.base.json", "UIScaler", "nothing"}},
 };
 
 class BadContent : public TestWithParam<Mistake> {};

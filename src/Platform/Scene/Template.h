@@ -23,7 +23,8 @@ struct Placement {
 /// A tree of objects that is parsed once and cloned. Its file is the address plus ".json"; every key is optional:
 ///
 ///     {
-///       "extends": "Units/Enemy.base",   // another file, which this one is merged over; null removes a key
+///       "extends": "Units/Enemy.base",   // another file, which this one is merged over; null removes a key,
+///                                        // but a null child or component that it does not give is an error
 ///       "name": "Walker",                // the root only; the file's name by default
 ///       "active": true, "layer": "Zombies",
 ///       "position": [0, 1], "rotation": 90, "scale": 2,   // rotation and scale may be lists too

@@ -91,14 +91,24 @@ private:
                 object["extends"].Fail(error.what());
             }
         }
-        for (const auto& [key, value] : members)
+        for (const auto& [key, value] : members) {
+            if (key == "components") RequireInherited(value, inherited.value(key, Json::object()));
             if (key == "children") ExpandChildren(value, inherited["children"], Below(path, key), bases);
             else if (key != "extends") inherited.merge_patch(Json::object({{key, value.Raw()}}));
+        }
         return inherited;
+    }
+
+    /// A null takes away a child or a component that a base gave. One that takes away nothing is a mistake, and it
+    /// would let what an extending file says of that child come back as a new one, in another place.
+    static void RequireInherited(const JsonNode& entries, const Json& inherited) {
+        for (const auto& [name, entry] : entries.Members())
+            if (entry.IsNull() && !inherited.contains(name)) entry.Fail("there is nothing of this name to take away");
     }
 
     void ExpandChildren(const JsonNode& children, Json& inherited, const std::string& path, Bases& bases) {
         if (!inherited.is_object()) inherited = Json::object();
+        RequireInherited(children, inherited);
         for (const auto& [name, child] : children.Members()) {
             if (child.IsNull()) {
                 inherited.erase(name);
