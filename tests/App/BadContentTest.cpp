@@ -156,6 +156,10 @@ const Mistake Mistakes[] = {
      R"("UIScaler": *\{\})",
      R"("UIScaler": null)",
      {"UI/Screen.base.json", "UIScaler", "nothing"}},
+    {"TravuneVFX/OneShot.base.json",
+     R"(, *"DisableObjectWhenPSDone": *\{[^}]*\})",
+     "",
+     {"Levels/Zones/Damage.prefab.json", "DisableObjectWhenPSDone", "nothing", "TravuneVFX/OneShot.base.json)"}},
 };
 
 class BadContent : public TestWithParam<Mistake> {};

@@ -92,8 +92,8 @@ private:
             }
         }
         for (const auto& [key, value] : members) {
-            if (key == "components") RequireInherited(value, inherited.value(key, Json::object()));
-            if (key == "children") ExpandChildren(value, inherited["children"], Below(path, key), bases);
+            if (key == "components") RequireInherited(value, inherited.value(key, Json::object()), bases[path]);
+            if (key == "children") ExpandChildren(value, inherited["children"], path, bases);
             else if (key != "extends") inherited.merge_patch(Json::object({{key, value.Raw()}}));
         }
         return inherited;
@@ -101,14 +101,19 @@ private:
 
     /// A null takes away a child or a component that a base gave. One that takes away nothing is a mistake, and it
     /// would let what an extending file says of that child come back as a new one, in another place.
-    static void RequireInherited(const JsonNode& entries, const Json& inherited) {
+    /// `sources` are the files that the object takes from.
+    static void RequireInherited(const JsonNode& entries, const Json& inherited,
+                                 const std::vector<std::string>& sources) {
         for (const auto& [name, entry] : entries.Members())
-            if (entry.IsNull() && !inherited.contains(name)) entry.Fail("there is nothing of this name to take away");
+            if (entry.IsNull() && !inherited.contains(name))
+                entry.Fail("there is nothing of this name to take away" + FromClause(sources));
     }
 
-    void ExpandChildren(const JsonNode& children, Json& inherited, const std::string& path, Bases& bases) {
+    /// The children of the object at `owner`.
+    void ExpandChildren(const JsonNode& children, Json& inherited, const std::string& owner, Bases& bases) {
         if (!inherited.is_object()) inherited = Json::object();
-        RequireInherited(children, inherited);
+        RequireInherited(children, inherited, bases[owner]);
+        const std::string path = Below(owner, "children");
         for (const auto& [name, child] : children.Members()) {
             if (child.IsNull()) {
                 inherited.erase(name);
