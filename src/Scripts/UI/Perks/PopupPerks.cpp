@@ -1,5 +1,7 @@
 #include "Scripts/UI/Perks/PopupPerks.h"
 
+#include <algorithm>
+
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Level/LevelController.h"
 #include "Scripts/Global/Tutorial/TutorialController.h"
@@ -14,6 +16,13 @@ void PopupPerks::Declare(Fields& fields) {
     fields.Require("perkCards", perkCards);
     fields.Require("trainView", trainView);
     fields.Require("btnReload", btnReload);
+}
+
+// A card that is not a slot is never given a perk, and a tap on it would choose none.
+void PopupPerks::OnValidate() {
+    for (const Ref<PerkCard>& card : GetObject().GetComponentsInChildren<PerkCard>(Inactive::Include))
+        CheckField(std::ranges::count(perkCards, card) > 0, "perkCards",
+                   "the card \"" + card->GetObject().Name() + "\" is not one of them");
 }
 
 void PopupPerks::Awake() {

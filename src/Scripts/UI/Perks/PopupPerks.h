@@ -17,6 +17,7 @@ public:
     void OnBtnReloadClicked();
 
     void Declare(Fields& fields) override;
+    void OnValidate() override;
     void Awake() override;
     void OnEnable() override;
     void OnShow() override;
