@@ -15,7 +15,8 @@ spoil = importlib.util.module_from_spec(importlib.util.spec_from_loader("spoil",
 _loader.exec_module(spoil)
 
 SHEET = "Id,Name,Projectiles\nGLOB,Glob,GLOB\nSPIT,Spit,SPIT\n"
-REFERRER = 'lumvark-drive: Sheets/Weapons.csv:3: sheet Weapons, row SPIT, column Projectiles: Projectiles has no row "SPIT"'
+REFERRER = ('lumvark-drive: Sheets/Weapons.csv:3: sheet Weapons, row SPIT, column Projectiles: '
+            'Projectiles has no row "SPIT"')
 UNRELATED = "lumvark-drive: Sheets/Levels.csv:2: sheet Levels, row LEVEL1, column PrefabAddr: it has no grid"
 
 
