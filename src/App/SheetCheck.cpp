@@ -196,11 +196,17 @@ private:
             covers(strip->Resource(), "PerkTrainWagonView");
     }
 
-    /// Whether any weapon or skill looks for the densest crowd, which takes the level's grid.
+    /// Whether a weapon on the player's side looks for the densest crowd, which takes the level's grid. Any wagon may
+    /// come in any level. An enemy's weapon, or a skill, that names CROWDED gets no strategy and never reads the grid.
     bool AimsAtCrowds() const {
-        const auto crowded = [](const auto& row) { return row.TargetStrategy == Global::TargetStrategy::CROWDED; };
-        return std::any_of(sheets.Weapons.begin(), sheets.Weapons.end(), crowded) ||
-               std::any_of(sheets.Skills.begin(), sheets.Skills.end(), crowded);
+        const auto crowded = [](const auto& weapons) {
+            return std::ranges::any_of(
+                weapons, [](const auto& weapon) { return weapon->TargetStrategy == Global::TargetStrategy::CROWDED; });
+        };
+        return std::ranges::any_of(
+                   sheets.Characters,
+                   [&](const CharacterRow& unit) { return !unit.IsEnemy() && crowded(unit.Weapons); }) ||
+               std::ranges::any_of(sheets.Perks, [&](const PerkRow& perk) { return crowded(perk.NewWeapon.News); });
     }
 
     void Check(const LevelRow& level, const RowCheck& row) const {

@@ -200,8 +200,30 @@ TEST_P(BadContent, IsRefusedAtTheStartByFileAndField) {
 }
 
 void PrintTo(const Mistake& mistake, std::ostream* out) { *out << mistake.file; }
+void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.file; }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, BadContent, ValuesIn(Mistakes));
+
+// Each of these is unusual but plays, and must not be refused.
+const std::vector<Edit> SoundContent[] = {
+    // Only a weapon on the player's side searches by the crowd: an enemy's, and a skill, fall back on no strategy.
+    {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""}, {"Sheets/Skills.csv", ",CLOSEST,", ",CROWDED,"}},
+    {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""},
+     {"Sheets/Weapons.csv", "(CLAWS,[^,]*,[^,]*,[^,]*,)CLOSEST", "$1CROWDED"}},
+};
+
+class SoundContentTest : public TestWithParam<std::vector<Edit>> {};
+
+TEST_P(SoundContentTest, IsAccepted) {
+    const TempFolder folder;
+    fs::copy(App::DefaultContentFolder(), folder.Path(), fs::copy_options::recursive);
+    for (const Edit& edit : GetParam()) Apply(folder.Path(), edit);
+
+    const std::optional<FatalError> failure = App::CheckContent(folder.Path());
+    EXPECT_FALSE(failure) << failure->reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SoundContentTest, ValuesIn(SoundContent));
 
 using OddContent = RuntimeTest;
 
