@@ -170,24 +170,23 @@ private:
         const auto loaded = Assets::LoadNow<Template>(std::filesystem::path(file).replace_extension());
         const SceneObject& root = loaded->Prototype();
         const auto covers = [&](const UI::PerkTierResource& resource, std::string_view view) {
-            const auto refuse = [&](const std::string& where, const ContentError& error) {
-                throw ContentError(fmt::format("{}: {}: {}.resource: {}", where, file, view, error.what()));
+            const auto naming = [&](const std::string& where, const auto& look) {
+                try {
+                    look();
+                } catch (const ContentError& error) {
+                    throw ContentError(fmt::format("{}: {}: {}.resource: {}", where, file, view, error.what()));
+                }
             };
             for (const PerkRow& perk : sheets.Perks) {
-                try {
-                    resource.CheckCovers(perk);
-                } catch (const ContentError& error) {
-                    // A new wagon's picture is found by the name of its weapon, whose row is then the one to name.
-                    if (PerkSelecter::IsSpawnCarriagePerk(perk))
-                        for (const auto& wagon : perk.NewCharacter.News)
-                            for (const auto& weapon : wagon->Weapons) try {
-                                    resource.WagonIconOf(*weapon);
-                                } catch (const ContentError& missing) {
-                                    if (std::string_view(missing.what()) == error.what())
-                                        refuse(At("Weapons", weapon->Id).Cell("Name"), missing);
-                                }
-                    refuse(At("Perks", perk.Id).where, error);
-                }
+                naming(At("Perks", perk.Id).where, [&] {
+                    resource.FrameOf(perk);
+                    resource.IconOf(perk);
+                });
+                if (!PerkSelecter::IsSpawnCarriagePerk(perk)) continue;
+                // A new wagon's picture is found by the name of its weapon, whose row is then the one to name.
+                for (const auto& wagon : perk.NewCharacter.News)
+                    for (const auto& weapon : wagon->Weapons)
+                        naming(At("Weapons", weapon->Id).Cell("Name"), [&] { resource.WagonIconOf(*weapon); });
             }
         };
         for (const auto& card : root.GetComponentsInChildren<UI::PerkCard>(Inactive::Include))

@@ -67,15 +67,13 @@ std::shared_ptr<const Sprite> PerkTierResource::WagonIconOf(const Data::WeaponRo
 }
 
 void PerkTierResource::CheckCovers(const Data::SheetContainer& sheets) const {
-    for (const Data::PerkRow& perk : sheets.Perks) CheckCovers(perk);
-}
-
-void PerkTierResource::CheckCovers(const Data::PerkRow& perk) const {
-    FrameOf(perk);
-    IconOf(perk);
-    if (!Gameplay::PerkSelecter::IsSpawnCarriagePerk(perk)) return;
-    for (const auto& wagon : perk.NewCharacter.News)
-        for (const auto& weapon : wagon->Weapons) WagonIconOf(*weapon);
+    for (const Data::PerkRow& perk : sheets.Perks) {
+        FrameOf(perk);
+        IconOf(perk);
+        if (!Gameplay::PerkSelecter::IsSpawnCarriagePerk(perk)) continue;
+        for (const auto& wagon : perk.NewCharacter.News)
+            for (const auto& weapon : wagon->Weapons) WagonIconOf(*weapon);
+    }
 }
 
 void PerkTierResource::ThrowMissing(std::string_view field, const std::string& id, const std::string& name) const {

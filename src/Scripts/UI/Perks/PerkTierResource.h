@@ -44,7 +44,6 @@ public:
     std::shared_ptr<const Sprite> WagonIconOf(const Data::WeaponRow& weapon) const;
     /// Looks up every perk and every wagon that one adds, so that a gap shows at start-up rather than in a battle.
     void CheckCovers(const Data::SheetContainer& sheets) const;
-    void CheckCovers(const Data::PerkRow& perk) const;
 
     /// The frames of an empty and of a filled wagon slot.
     std::shared_ptr<const Sprite> FrameAddPerk, FramePerkChosen;
