@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <set>
 
@@ -17,27 +16,20 @@ using Qorbel::Lumvark::Global::CurrencyTypes;
 
 namespace {
 
-/// Below this every whole number is a value of the type, so a number written out has no digit more than its shortest
-/// text. Above it a float's 3e10 would be written as its exact value, 30000001024.
-template <class Float>
-constexpr Float WrittenOutBelow() {
-    Float bound = 1;
-    for (int digit = 0; digit < std::numeric_limits<Float>::digits10; ++digit) bound *= 10;
-    return bound;
-}
-
-/// The shortest text that reads back as the same number, with at least one decimal place. Numbers of ordinary size
-/// are written out; others take an exponent, so that 3.4e38 does not become 39 digits.
+/// The shortest text that reads back as the same number, with at least one decimal place (1 is 1.0, 1e38 is 1.0e+38):
+/// written out or with an exponent, whichever is shorter, and written out when both are as long. So 1234567.0 is
+/// written out, while 3e10 takes an exponent rather than become its exact 30000001024.0.
 template <class Float>
 std::string Decimal(Float value) {
-    const Float size = std::abs(value);
-    const bool ordinary = size == 0 || (size >= Float(1e-5) && size < WrittenOutBelow<Float>());
-    std::array<char, 64> digits{};  // room for 17 digits after 4 zeros, or before 15 places
-    std::string text(digits.data(), std::to_chars(digits.begin(), digits.end(), value,
-                                                  ordinary ? std::chars_format::fixed : std::chars_format::scientific)
-                                        .ptr);
-    if (text.find('.') == std::string::npos) text.insert(std::min(text.find('e'), text.size()), ".0");
-    return text;
+    const auto shortest = [value](std::chars_format format) {
+        std::array<char, 400> digits{};  // room for a double's 309 digits before the point, or 324 places after it
+        std::string text(digits.data(), std::to_chars(digits.begin(), digits.end(), value, format).ptr);
+        if (text.find('.') == std::string::npos) text.insert(std::min(text.find('e'), text.size()), ".0");
+        return text;
+    };
+    std::string fixed = shortest(std::chars_format::fixed);
+    std::string exponent = shortest(std::chars_format::scientific);
+    return exponent.size() < fixed.size() ? exponent : fixed;
 }
 
 void ReadLevels(const nlohmann::json& list, std::vector<int>& levels) {
@@ -77,12 +69,13 @@ std::string GameData::ToJson() const {
 GameData GameData::FromJson(std::string_view text) {
     const auto json = nlohmann::json::parse(text);
     if (!json.is_object()) throw std::invalid_argument("The save file does not hold a record");
+    const auto withFloats = ParseWithFloats(text);
 
     GameData data;
     ReadJsonNumber(json, "LastUpdated", data.LastUpdated);
     ReadJsonNumber(json, "LastSaveTime", data.LastSaveTime);
-    ReadJsonNumber(json, "SFXVolume", data.SFXVolume);
-    ReadJsonNumber(json, "MusicVolume", data.MusicVolume);
+    ReadJsonNumber(withFloats, "SFXVolume", data.SFXVolume);
+    ReadJsonNumber(withFloats, "MusicVolume", data.MusicVolume);
     ReadJsonNumber(json, "CurTut", data.CurTut);
     if (json.contains("UnlockedLevels")) ReadLevels(json["UnlockedLevels"], data.UnlockedLevels);
     if (json.contains("Currency")) ReadBalances(json["Currency"], data.Currency);
