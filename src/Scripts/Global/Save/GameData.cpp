@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -16,9 +17,18 @@ using Qorbel::Lumvark::Global::CurrencyTypes;
 
 namespace {
 
-/// The shortest text that reads back as the same number, with at least one decimal place (1 is 1.0, 1e38 is 1.0e+38):
-/// written out or with an exponent, whichever is shorter, and written out when both are as long. So 1234567.0 is
-/// written out, while 3e10 takes an exponent rather than become its exact 30000001024.0.
+/// Below this every whole number is a value of the type, so a number written out has no digit more than its shortest
+/// text. Above it a float's 3e10 would be written as its exact value, 30000001024.
+template <class Float>
+constexpr Float WrittenOutBelow() {
+    Float bound = 1;
+    for (int digit = 0; digit < std::numeric_limits<Float>::digits10; ++digit) bound *= 10;
+    return bound;
+}
+
+/// The shortest text that reads back as the same number, with at least one decimal place (1 is 1.0, 1e38 is 1.0e+38).
+/// Numbers of ordinary size are written out, as saves have always had them; others are written out or take an
+/// exponent, whichever is shorter. So 1234567.0 is written out, while 3e10 does not become its exact 30000001024.0.
 template <class Float>
 std::string Decimal(Float value) {
     const auto shortest = [value](std::chars_format format) {
@@ -28,6 +38,8 @@ std::string Decimal(Float value) {
         return text;
     };
     std::string fixed = shortest(std::chars_format::fixed);
+    const Float size = std::abs(value);
+    if (size == 0 || (size >= Float(1e-5) && size < WrittenOutBelow<Float>())) return fixed;
     std::string exponent = shortest(std::chars_format::scientific);
     return exponent.size() < fixed.size() ? exponent : fixed;
 }

@@ -74,9 +74,9 @@ TEST_F(SaveFileTest, NumbersAreWrittenShortWithADecimalPlaceAndReadBackTheSame) 
                                                      {1234567, "1234567.0"},
                                                      {16777216, "16777216.0"},
                                                      {1e7f, "1.0e+07"},
-                                                     {100000, "1.0e+05"},
+                                                     {100000, "100000.0"},
                                                      {0.00001f, "0.00001"},
-                                                     {0.00001234f, "1.234e-05"},
+                                                     {0.00001234f, "0.00001234"},
                                                      // As a double, its text lies halfway to the next float.
                                                      {7.0385307e-26f, "7.038531e-26"},
                                                      {1e-6f, "1.0e-06"},
@@ -129,6 +129,11 @@ Float RandomValue(std::mt19937_64& random) {
         if (const auto value = std::bit_cast<Float>(static_cast<Bits>(random())); std::isfinite(value)) return value;
 }
 
+template <class Float>
+bool OfOrdinarySize(Float value, Float writtenOutBelow) {
+    return value == 0 || (std::abs(value) >= Float(1e-5) && std::abs(value) < writtenOutBelow);
+}
+
 // Run with --gtest_repeat=N --gtest_shuffle for N times as many values, each time with another seed.
 TEST_F(SaveFileTest, EveryFloatAndDoubleReadsBackExactlyAndIsWrittenInItsShorterForm) {
     std::mt19937_64 random(UnitTest::GetInstance()->random_seed());
@@ -142,10 +147,15 @@ TEST_F(SaveFileTest, EveryFloatAndDoubleReadsBackExactlyAndIsWrittenInItsShorter
         ASSERT_EQ(std::bit_cast<uint64_t>(readBack.LastSaveTime), std::bit_cast<uint64_t>(data.LastSaveTime))
             << data.ToJson();
 
+        // Numbers of ordinary size are written out as saves have always had them, the others in the shorter form.
         const std::string volume = Written(data, "SFXVolume"), moment = Written(data, "LastSaveTime");
+        const bool ordinaryVolume = OfOrdinarySize(data.SFXVolume, 1e6f);
+        const bool ordinaryMoment = OfOrdinarySize(data.LastSaveTime, 1e15);
         for (const char form : {'f', 'e'}) {
-            ASSERT_LE(volume.size(), ShortestLength(data.SFXVolume, form, volume.size())) << volume << " " << form;
-            ASSERT_LE(moment.size(), ShortestLength(data.LastSaveTime, form, moment.size())) << moment << " " << form;
+            if (form == 'f' || !ordinaryVolume)
+                ASSERT_LE(volume.size(), ShortestLength(data.SFXVolume, form, volume.size())) << volume << form;
+            if (form == 'f' || !ordinaryMoment)
+                ASSERT_LE(moment.size(), ShortestLength(data.LastSaveTime, form, moment.size())) << moment << form;
         }
     }
 }
