@@ -14,15 +14,15 @@ using testing::HasSubstr, testing::ThrowsMessage;
 
 namespace {
 
-/// Runs `work`, and ends the test program if it has not returned within a minute, so that a hang fails the test.
-void WithinAMinute(const std::string& what, const std::function<void()>& work) {
+/// Runs `work`, and ends the test program if it has not returned within ten seconds, so that a hang fails the test.
+void WithinTenSeconds(const std::string& what, const std::function<void()>& work) {
     std::mutex mutex;
     std::condition_variable done;
     bool finished = false;
     std::jthread watch([&] {
         std::unique_lock lock(mutex);
-        if (done.wait_for(lock, std::chrono::minutes(1), [&] { return finished; })) return;
-        std::fprintf(stderr, "%s: still running after a minute\n", what.c_str());
+        if (done.wait_for(lock, std::chrono::seconds(10), [&] { return finished; })) return;
+        std::fprintf(stderr, "%s: still running after ten seconds\n", what.c_str());
         std::_Exit(1);
     });
     work();
@@ -121,7 +121,12 @@ TEST_F(ParticleSystemTest, NoRateCountOrRoundMakesAFramesWorkUnbounded) {
     const std::pair<std::string, std::function<void(ParticleSystem&)>> cases[] = {
         {"rate 1e30", [](ParticleSystem& system) { system.rate = 1e30f; }},
         {"rate 1e15", [](ParticleSystem& system) { system.rate = 1e15f; }},
-        {"a burst of 2^31 - 1", [](ParticleSystem& system) { system.bursts = {{.count = INT32_MAX}}; }},
+        {"a burst of 2^31 - 1 in each frame",
+         [](ParticleSystem& system) {
+             system.loop = true;
+             system.duration = FrameTime;
+             system.bursts = {{.count = INT32_MAX}};
+         }},
         {"endless rounds of 1e-30 s",
          [](ParticleSystem& system) {
              system.loop = true;
@@ -139,7 +144,7 @@ TEST_F(ParticleSystemTest, NoRateCountOrRoundMakesAFramesWorkUnbounded) {
         const auto system = Make<ParticleSystem>();
         system->style.lifetime = {10};
         make(*system);
-        WithinAMinute(what, [&] {
+        WithinTenSeconds(what, [&] {
             system->Play();
             for (int frame = 0; frame < 30; ++frame) Step();
         });
