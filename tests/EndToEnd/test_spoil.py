@@ -29,7 +29,9 @@ UNRELATED = "lumvark-drive: Sheets/Levels.csv:2: sheet Levels, row LEVEL1, colum
 
 
 def ids(text):
-    return {row[0] for row in csv.reader(text.splitlines()[1:]) if row}
+    """The ids of the rows, which are ids only under a header "Id"."""
+    rows = [row for row in csv.reader(text.splitlines()) if row]
+    return {row[0] for row in rows[1:]} if rows and rows[0][0] == "Id" else set()
 
 
 def leaves(document):
