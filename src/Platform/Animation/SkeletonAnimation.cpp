@@ -31,8 +31,12 @@ void SkeletonAnimation::OnValidate() {
     CheckField(timeScale >= 0 && timeScale <= FastestTimeScale, "timeScale",
                fmt::format("must lie between 0 and {}", FastestTimeScale));
     if (firstAnimation.empty()) return;
-    CheckField(HasAnimation(firstAnimation), "animation", "the skeleton has no such animation");
+    CheckField(HasAnimation(firstAnimation), "animation", SkeletonFile() + " has no such animation");
     SetAnimation(0, firstAnimation, loopFirst);
+}
+
+std::string SkeletonAnimation::SkeletonFile() const {
+    return skeleton ? "its skeleton " + skeleton->Address() + ".json" : "it has no skeleton, so it";
 }
 
 void SkeletonAnimation::OnEnable() {
