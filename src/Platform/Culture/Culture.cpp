@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <unicode/calendar.h>
+#include <unicode/gregocal.h>
 #include <unicode/numberformatter.h>
 #include <unicode/smpdtfmt.h>
 
@@ -39,6 +40,19 @@ std::string Format(const std::string& culture, double value, const Precision& pr
 // A date is only a clock's reading, so it goes in as that reading in a zone without offset.
 UDate ToIcu(DateTime date) { return static_cast<UDate>(date.time_since_epoch().count()); }
 
+/// The culture's calendar in a zone without offset. One that counts as the Gregorian does is made to count so for
+/// every day, also before its change from the Julian in 1582, as the dates of the rest of the system do.
+std::unique_ptr<icu::Calendar> CalendarOf(const std::string& culture) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> calendar(
+        icu::Calendar::createInstance(*icu::TimeZone::getGMT(), icu::Locale(culture.c_str()), status));
+    Check(status, "a date");
+    if (auto* gregorian = dynamic_cast<icu::GregorianCalendar*>(calendar.get()))
+        gregorian->setGregorianChange(U_DATE_MIN, status);
+    Check(status, "a date");
+    return calendar;
+}
+
 }  // namespace
 
 Culture::Culture() : name(icu::Locale::getDefault().getName()) {}
@@ -59,7 +73,7 @@ std::string Culture::FormatDate(DateTime date, const std::string& pattern) const
     UErrorCode status = U_ZERO_ERROR;
     icu::SimpleDateFormat format(icu::UnicodeString::fromUTF8(pattern), icu::Locale(name.c_str()), status);
     Check(status, pattern);
-    format.setTimeZone(*icu::TimeZone::getGMT());
+    format.adoptCalendar(CalendarOf(name).release());
     icu::UnicodeString text;
     format.format(ToIcu(date), text, nullptr, status);
     Check(status, pattern);
@@ -68,9 +82,7 @@ std::string Culture::FormatDate(DateTime date, const std::string& pattern) const
 
 int Culture::WeekOfYear(DateTime date) const {
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::Calendar> calendar(
-        icu::Calendar::createInstance(*icu::TimeZone::getGMT(), name.c_str(), status));
-    Check(status, "the week");
+    const std::unique_ptr<icu::Calendar> calendar = CalendarOf(name);
     calendar->setTime(ToIcu(date), status);
     const int daysSinceNewYear = calendar->get(UCAL_DAY_OF_YEAR, status) - 1;
     Check(status, "the week");

@@ -93,7 +93,10 @@ void FileSystem::Replace(std::shared_ptr<FileSystem> files) {
 }
 
 StagedFile::StagedFile(FileSystem& files, fs::path file, std::string_view bytes)
-    : files(files), file(std::move(file)), temporary(this->file.string() + ".tmp") {
+    : StagedFile(files, file, file.string() + ".tmp", bytes) {}
+
+StagedFile::StagedFile(FileSystem& files, fs::path file, fs::path stagedIn, std::string_view bytes)
+    : files(files), file(std::move(file)), temporary(std::move(stagedIn)) {
     try {
         files.CreateFolders(temporary.parent_path());
         files.Write(temporary, bytes);

@@ -36,10 +36,13 @@ public:
     static void Replace(std::shared_ptr<FileSystem> files);
 };
 
-/// New content for a file, written, flushed and read back beside it. The file is untouched until `Commit`.
+/// New content for a file, written, flushed and read back beside it, in "<file>.tmp". The file is untouched until
+/// `Commit`; without it, the staged copy is removed.
 class StagedFile {
 public:
     StagedFile(FileSystem& files, std::filesystem::path file, std::string_view bytes);
+    /// Staged in `stagedIn` instead, for a file whose neighbours are not all its owner's.
+    StagedFile(FileSystem& files, std::filesystem::path file, std::filesystem::path stagedIn, std::string_view bytes);
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
     ~StagedFile();

@@ -5,11 +5,15 @@
 namespace YwFile {
 
 std::optional<std::filesystem::path> DirSearch(const std::filesystem::path& folder, const std::string& fileName) {
-    std::optional<std::filesystem::path> first;
-    std::error_code unreadable;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, unreadable))
-        if (entry.is_regular_file() && entry.path().filename() == fileName && (!first || entry.path() < *first))
-            first = entry.path();
+    namespace fs = std::filesystem;
+    std::optional<fs::path> first;
+    std::error_code failed, unknown;
+    // A folder that may not be read is passed over; any other failure ends the search with what it found.
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, failed), end;
+         !failed && entry != end; entry.increment(failed))
+        if (entry->is_regular_file(unknown) && entry->path().filename() == fileName &&
+            (!first || entry->path() < *first))
+            first = entry->path();
     return first;
 }
 

@@ -7,7 +7,8 @@
 /// For tools: finds template files by their name.
 namespace YwFile {
 
-/// The first file of that name at or below the folder, in the order of their paths.
+/// The first file of that name at or below the folder, in the order of their paths. Folders that may not be read
+/// are passed over.
 std::optional<std::filesystem::path> DirSearch(const std::filesystem::path& folder, const std::string& fileName);
 /// The same over the content folders.
 std::optional<std::filesystem::path> SearchTemplateFile(const std::string& fileName);

@@ -7,10 +7,12 @@
 #include "Scripts/Utils/Notifications/Notifications.h"
 #include "Scripts/Utils/Routines/DelayedCalls.h"
 #include "Scripts/Utils/Routines/Executors.h"
+#include "Support/FileFaults.h"
 #include "common/Settings/ProductSettings.h"
 
 using namespace Games::Scripts::Utils;
 using Log::XqLogger;
+using testing::Contains;
 using testing::Pair;
 
 namespace {
@@ -113,6 +115,42 @@ TEST_F(KitServices, BinaryKeysCannotNameWhatTheGameKeeps) {
     SetString("Hero.txt", "another");
     EXPECT_EQ(GetString("prefs.json5"), "a kit file");
     EXPECT_TRUE(exists(dataFolder.Path() / "Hero.txt")) << "a key is still its file's name";
+}
+
+TEST_F(KitServices, WritingABinaryTextTouchesNoOtherFileEvenWhenItFails) {
+    using namespace DataHelper::BinaryStorageUtils;
+    const std::filesystem::path folder = dataFolder.Path();
+    SetString("a.tmp", "another key's");
+    PutFile(folder / "old.tmp/save.json", "a profile");
+    SetString("a", "new");
+    EXPECT_EQ(GetString("a.tmp"), "another key's");
+    SetString("old", "new");
+    EXPECT_EQ(GetString("a"), "new");
+    EXPECT_EQ(GetString("old"), "new");
+    auto others = FilesIn(folder);
+    others.erase("a");
+    EXPECT_THAT(others, Contains(Pair("old.tmp/save.json", "a profile")));
+
+    for (const FileFault fault : {FileFault::Once, FileFault::FromThenOn, FileFault::SilentShortWrite}) {
+        for (int victim = 0;; ++victim) {
+            const bool reached = RunWithFault(fault, victim, [&] {
+                try {
+                    SetString("a", "newer");
+                } catch (const std::exception&) {
+                    // Either text is fine; what matters is the rest of the folder.
+                }
+            });
+            if (!reached) break;
+            auto after = FilesIn(folder);
+            after.erase("a");
+            // What a clean-up could not remove, as the disk failed it too, stays under a name that held nothing.
+            std::erase_if(after, [&](const auto& file) {
+                return !others.contains(file.first) && file.first.starts_with("a.tmp") && remove(folder / file.first);
+            });
+            EXPECT_EQ(after, others) << EnumName(fault) << victim;
+            EXPECT_THAT(GetString("a"), testing::AnyOf("new", "newer")) << EnumName(fault) << victim;
+        }
+    }
 }
 
 TEST_F(KitServices, PendingNotificationsComeBackAsTheyWereStored) {

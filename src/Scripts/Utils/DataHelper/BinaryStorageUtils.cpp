@@ -40,6 +40,17 @@ std::filesystem::path FileOf(std::string_view key) {
     return folder / key;
 }
 
+/// Beside the key's file, a name that holds nothing yet and is not the game's: "<key>.tmp", numbered when that is
+/// taken. Any name can be another key's, so staging in one that is taken, or clearing it up, could reach its data.
+std::filesystem::path StagingOf(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
+    const std::string key = file.filename().string();
+    std::string name = key + ".tmp";
+    for (int number = 2; FileSystem::Current().Exists(folder / name) || IsTheGames(name, folder); ++number)
+        name = fmt::format("{}.tmp{}", key, number);
+    return folder / name;
+}
+
 }  // namespace
 
 // A file is one CBOR text: its length comes first, so a damaged file cannot pass for a shorter text.
@@ -47,7 +58,7 @@ void SetString(std::string_view key, std::string_view text) {
     const std::filesystem::path file = FileOf(key);
     std::string bytes;
     Json::to_cbor(Json(text), bytes);
-    WriteAtomically(FileSystem::Current(), file, bytes);
+    StagedFile(FileSystem::Current(), file, StagingOf(file), bytes).Commit();
 }
 
 std::string GetString(std::string_view key, std::string_view defaultValue) {

@@ -116,45 +116,66 @@ constexpr bool IsDeclared() {
     return first != '-' && (first < '0' || first > '9');
 }
 
-/// Where declared values are looked for: from -256 to 255, as far as the enumeration's type reaches.
-template <class E>
-inline constexpr int lowestSought = std::max<intmax_t>(-256, std::numeric_limits<std::underlying_type_t<E>>::min());
-template <class E>
-inline constexpr int soughtCount =
-    static_cast<int>(std::min<intmax_t>(255, std::numeric_limits<std::underlying_type_t<E>>::max())) - lowestSought<E> +
-    1;
+/// Where the compiler is asked for names: from -256 to 255, as far as the enumeration's type reaches.
+template <class E, class Limits = std::numeric_limits<std::underlying_type_t<E>>>
+inline constexpr intmax_t lowestNamed =
+    std::cmp_less(Limits::min(), -256) ? -256 : static_cast<intmax_t>(Limits::min());
+template <class E, class Limits = std::numeric_limits<std::underlying_type_t<E>>>
+inline constexpr intmax_t highestNamed =
+    std::cmp_greater(Limits::max(), 255) ? 255 : static_cast<intmax_t>(Limits::max());
 
 template <class E, int... Offsets>
-constexpr std::array<bool, sizeof...(Offsets)> Declared(std::integer_sequence<int, Offsets...>) {
-    return {IsDeclared<static_cast<E>(lowestSought<E> + Offsets)>()...};
+constexpr std::array<bool, sizeof...(Offsets)> Named(std::integer_sequence<int, Offsets...>) {
+    return {IsDeclared<static_cast<E>(lowestNamed<E> + Offsets)>()...};
 }
 
 template <class E>
-inline constexpr auto declared = Declared<E>(std::make_integer_sequence<int, soughtCount<E>>{});
+constexpr auto Sorted(auto members) {
+    std::ranges::sort(members);
+    return members;
+}
 
+/// Each member once, and every member that the compiler names among them.
 template <class E>
-constexpr auto DeclaredValues() {
-    std::array<E, std::ranges::count(declared<E>, true)> values{};
-    for (size_t offset = 0, count = 0; offset < declared<E>.size(); ++offset)
-        if (declared<E>[offset]) values[count++] = static_cast<E>(lowestSought<E> + static_cast<int>(offset));
-    return values;
+constexpr bool ListsEachOnce() {
+    const auto members = Sorted<E>(DeclaredMembers(E{}));
+    if (std::ranges::adjacent_find(members) != members.end()) return false;
+    constexpr auto named = Named<E>(std::make_integer_sequence<int, highestNamed<E> - lowestNamed<E> + 1>{});
+    for (size_t offset = 0; offset < named.size(); ++offset) {
+        const E value = static_cast<E>(lowestNamed<E> + static_cast<intmax_t>(offset));
+        if (named[offset] && std::ranges::find(members, value) == members.end()) return false;
+    }
+    return true;
 }
 
 }  // namespace Detail
 
-/// The members of a scoped enumeration, in order of value, from -256 to 255.
-template <ScopedEnum E>
-inline constexpr auto EnumValues = Detail::DeclaredValues<E>();
+/// A scoped enumeration that lists its members, since no compiler can: beside it, a `constexpr` function
+/// `DeclaredMembers` that takes one of them and gives an array of all of them, each once.
+///
+///     enum class Side { Left, Middle, Right };
+///     constexpr auto DeclaredMembers(Side) { return std::array{Side::Left, Side::Middle, Side::Right}; }
+///
+/// A list that leaves out a member the compiler can name, from -256 to 255, does not count.
+template <class E>
+concept ListedEnum = ScopedEnum<E> && requires {
+    { DeclaredMembers(E{}) } -> std::ranges::random_access_range;
+    requires std::same_as<std::ranges::range_value_t<decltype(DeclaredMembers(E{}))>, E>;
+} && Detail::ListsEachOnce<E>();
 
-/// Any declared member but the excluded ones. Throws when every member is excluded.
-template <ScopedEnum E>
+/// The members of an enumeration that lists them, in order of value.
+template <ListedEnum E>
+inline constexpr auto EnumValues = Detail::Sorted<E>(DeclaredMembers(E{}));
+
+/// Any member but the excluded ones. Throws when every member is excluded.
+template <ListedEnum E>
 E GetRandomEnumValue(const std::vector<E>& excluded = {}) {
     std::vector<E> allowed;
     for (const E value : EnumValues<E>)
         if (std::ranges::count(excluded, value) == 0) allowed.push_back(value);
     return GetRandom(allowed);
 }
-template <ScopedEnum E>
+template <ListedEnum E>
 E GetRandomEnumValue(E excluded) {
     return GetRandomEnumValue(std::vector{excluded});
 }

@@ -10,7 +10,7 @@ namespace Games::Scripts::Utils::Travunes {
 using TemplateReference = AssetReference<const Template>;
 
 /// Names a template whose root carries a `T`. Its operations fail with "Opera Result Null" when the template does
-/// not load, and give none when it carries no `T`; an instance is made all the same.
+/// not load, and give none when it carries no `T`: an instance without one is destroyed, since nobody could hold it.
 template <class T>
 class ComponentReference : public TemplateReference {
 public:
@@ -26,8 +26,7 @@ public:
                            {.parent = parent, .keepWorldPose = instantiateInWorldSpace});
     }
 
-    /// Destroys the object that the operation made, or makes yet. One without a `T` is not reached through the result,
-    /// and stays.
+    /// Destroys the object that the operation made, or makes yet.
     static void ReleaseInstance(Task<Ref<T>> operation) { DestroyResult(std::move(operation)).Forget(); }
 
     static bool ValidateAsset(const Asset& asset) {
@@ -54,7 +53,10 @@ private:
 
     static Task<Ref<T>> Instantiate(AssetHandle<const Template> load, Placement placement) {
         const std::shared_ptr<const Template> source = co_await Loaded(load);
-        co_return source->Instantiate(placement)->template GetComponent<T>();
+        const Ref<SceneObject> instance = source->Instantiate(placement);
+        Ref<T> component = instance->template GetComponent<T>();
+        if (!component) Destroy(instance);
+        co_return component;
     }
 
     static Task<> DestroyResult(Task<Ref<T>> operation) {

@@ -21,6 +21,13 @@ namespace {
 
 using KitValues = KitTest;
 
+enum class Side { Left, Middle, Right };
+constexpr auto DeclaredMembers(Side) { return std::array{Side::Left, Side::Middle, Side::Right}; }
+enum class Mark { Low = -5, Mid = 3, High = 40 };
+constexpr auto DeclaredMembers(Mark) { return std::array{Mark::High, Mark::Low, Mark::Mid}; }
+enum class Byte : uint8_t { Zero, Top = 255 };
+constexpr auto DeclaredMembers(Byte) { return std::array{Byte::Top, Byte::Zero}; }
+
 TEST_F(KitValues, Numbers) {
     EXPECT_THAT((std::array{Clamp0360(370), Clamp0360(-10), Clamp0360(720), Clamp0360(-1e-6f)}),
                 ElementsAre(10, 350, 0, 0));
@@ -65,9 +72,6 @@ TEST_F(KitValues, CutsStayInsideTheList) {
 }
 
 TEST_F(KitValues, DrawsReachEveryOutcomeAndNoOther) {
-    enum class Side { Left, Middle, Right };
-    enum class Mark { Low = -5, Mid = 3, High = 40 };
-    enum class Byte : uint8_t { Zero, Top = 255 };
     std::set<std::vector<int>> lists, pairs;
     std::set<std::array<int, 3>> arrays;
     std::set<Side> sides;
@@ -92,6 +96,43 @@ TEST_F(KitValues, DrawsReachEveryOutcomeAndNoOther) {
     EXPECT_EQ(GetRandomListWithoutDuplicate(std::vector<int>{}, 1), std::nullopt);
     EXPECT_THROW(GetRandomEnumValue(std::vector{Side::Left, Side::Middle, Side::Right}), std::out_of_range);
 }
+
+// Far from the small numbers, and beyond what a signed number of 64 bits holds.
+enum class Far { Zero, Some = 300, More = 1000 };
+constexpr auto DeclaredMembers(Far) { return std::array{Far::Zero, Far::Some, Far::More}; }
+enum class Beyond { Low = 1000, High = 2000 };
+constexpr auto DeclaredMembers(Beyond) { return std::array{Beyond::Low, Beyond::High}; }
+enum class Wide : uint64_t { Zero, Half = uint64_t{1} << 63, Top = UINT64_MAX };
+constexpr auto DeclaredMembers(Wide) { return std::array{Wide::Zero, Wide::Half, Wide::Top}; }
+
+TEST_F(KitValues, EveryMemberIsDrawnWhereverItsValueLies) {
+    std::set<Far> far;
+    std::set<Beyond> beyond;
+    std::set<Wide> wide, notTop;
+    for (int i = 0; i < 300; ++i) {
+        far.insert(GetRandomEnumValue<Far>());
+        beyond.insert(GetRandomEnumValue<Beyond>());
+        wide.insert(GetRandomEnumValue<Wide>());
+        notTop.insert(GetRandomEnumValue(Wide::Top));
+    }
+    EXPECT_THAT(far, ElementsAre(Far::Zero, Far::Some, Far::More));
+    EXPECT_THAT(beyond, ElementsAre(Beyond::Low, Beyond::High));
+    EXPECT_THAT(wide, ElementsAre(Wide::Zero, Wide::Half, Wide::Top));
+    EXPECT_THAT(notTop, ElementsAre(Wide::Zero, Wide::Half));
+}
+
+// Enumerations that cannot be drawn from: without a list, with a list that misses a member, or names one twice.
+enum class Unlisted { A, B };
+enum class Forgetful { A, B, C };
+constexpr auto DeclaredMembers(Forgetful) { return std::array{Forgetful::A, Forgetful::C}; }
+enum class Twice { A, B };
+constexpr auto DeclaredMembers(Twice) { return std::array{Twice::A, Twice::B, Twice::A}; }
+
+template <class E>
+concept Drawable = requires { GetRandomEnumValue<E>(); };
+
+static_assert(Drawable<Side> && Drawable<Wide>);
+static_assert(!Drawable<Unlisted> && !Drawable<Forgetful> && !Drawable<Twice>);
 
 TEST_F(KitValues, OnlyCloneClassCopiesTheItems) {
     struct Card : BaseClone<Card> {

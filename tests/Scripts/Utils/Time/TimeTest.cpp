@@ -29,6 +29,12 @@ TEST_F(KitDates, SecondCountsLeadOnlyToTheYears1To9999) {
     EXPECT_EQ(UnixTimeStampToDateTime(last), On(9999, 12, 31, 24h - 1s));
     EXPECT_EQ(TotalSeconds(ConvertSecondToDateTime(first)), first);
     EXPECT_EQ(ConvertSecondToTime(last, "yyyy-MM-dd HH:mm:ss"), "9999-12-31 23:59:59");
+    // The calendar is the same on either side of the change from the Julian in October 1582.
+    for (const auto& [date, text] : {std::pair{On(1, 1, 1), "0001-01-01 Monday"},
+                                     {On(1, 12, 31), "0001-12-31 Monday"},
+                                     {On(1582, 10, 10), "1582-10-10 Sunday"},
+                                     {On(1582, 10, 15), "1582-10-15 Friday"}})
+        EXPECT_EQ(ConvertSecondToTime(DateTimeToTimeStamp(date), "yyyy-MM-dd EEEE"), text);
     for (const int64_t seconds : {first - 1, last + 1, int64_t{10'000'000'000'000'000}, INT64_MAX, INT64_MIN}) {
         EXPECT_THROW(UnixTimeStampToDateTime(seconds), std::out_of_range) << seconds;
         EXPECT_THROW(ConvertSecondToDateTime(seconds), std::out_of_range) << seconds;
@@ -49,7 +55,12 @@ TEST_F(KitDates, Weeks) {
                                      {On(2025, 1, 6), 1},
                                      {On(2024, 12, 31), 52},
                                      {On(2023, 1, 1), 0},
-                                     {On(2023, 1, 2), 1}})
+                                     {On(2023, 1, 2), 1},
+                                     {On(1, 1, 1), 0},
+                                     {On(1, 1, 8), 1},
+                                     {On(1, 12, 31), 52},
+                                     {On(1582, 1, 3), 0},
+                                     {On(1582, 1, 4), 1}})
         EXPECT_EQ(GetWeekOfYear(date), week) << DateTimeToTimeStamp(date);
 }
 

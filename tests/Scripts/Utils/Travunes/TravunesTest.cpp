@@ -71,13 +71,14 @@ TEST_F(KitAssets, AComponentReferencePlacesAndReleasesItsInstance) {
     EXPECT_THAT(Await(lamp.InstantiateAsync(parent, true))->Position(), IsNearPoint(1, 0));
 
     EXPECT_FALSE(Await(bare.InstantiateAsync(parent)));
-    EXPECT_EQ(parent->ChildCount(), 4) << "a template without the component is made all the same";
+    EXPECT_FALSE(Await(bare.InstantiateAsync({}, NoRotation, parent)));
     EXPECT_THAT([&] { Await(missing.InstantiateAsync(parent)); },
                 testing::ThrowsMessage<std::runtime_error>("Opera Result Null"));
     lamp.ReleaseInstance(lamp.InstantiateAsync(parent));
     lamp.ReleaseInstance(missing.InstantiateAsync(parent));
+    bare.ReleaseInstance(bare.InstantiateAsync(parent));
     Step(3);
-    EXPECT_EQ(parent->ChildCount(), 4);
+    EXPECT_EQ(parent->ChildCount(), 3) << "only those with the component stay, until they are released";
 }
 
 TEST_F(KitAssets, AtlasRequestsShareOneLoadWhileTheLoaderIsEnabled) {
