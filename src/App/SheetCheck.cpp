@@ -169,30 +169,22 @@ private:
     void CheckPerkArt(const std::string& file) const {
         const auto loaded = Assets::LoadNow<Template>(std::filesystem::path(file).replace_extension());
         const SceneObject& root = loaded->Prototype();
-        const auto covers = [&](const UI::PerkTierResource& resource, std::string_view view) {
-            const auto naming = [&](const std::string& where, const auto& look) {
-                try {
-                    look();
-                } catch (const ContentError& error) {
-                    throw ContentError(fmt::format("{}: {}: {}.resource: {}", where, file, view, error.what()));
-                }
-            };
-            for (const PerkRow& perk : sheets.Perks) {
-                naming(At("Perks", perk.Id).where, [&] {
-                    resource.FrameOf(perk);
-                    resource.IconOf(perk);
-                });
-                if (!PerkSelecter::IsSpawnCarriagePerk(perk)) continue;
-                // A new wagon's picture is found by the name of its weapon, whose row is then the one to name.
-                for (const auto& wagon : perk.NewCharacter.News)
-                    for (const auto& weapon : wagon->Weapons)
-                        naming(At("Weapons", weapon->Id).Cell("Name"), [&] { resource.WagonIconOf(*weapon); });
+        // Each view is asked only for what it reads, and a gap is named by the view, the resource and the entry, with
+        // the row whose text found none.
+        const auto covers = [&](const UI::PerkTierResource& resource, std::string_view view, UI::PerkArtUse use) {
+            try {
+                resource.CheckCovers(sheets, use);
+            } catch (const UI::MissingPerkArt& gap) {
+                throw ContentError(fmt::format("{}: {}.resource: {}, as {} reads it", file, view, gap.what(),
+                                               At(gap.sheet, gap.id).Cell(gap.column)));
+            } catch (const ContentError& error) {
+                throw ContentError(fmt::format("{}: {}.resource: {}", file, view, error.what()));
             }
         };
         for (const auto& card : root.GetComponentsInChildren<UI::PerkCard>(Inactive::Include))
-            covers(card->Resource(), "PerkCard");
+            covers(card->Resource(), "PerkCard", UI::PerkArtUse::Cards);
         for (const auto& strip : root.GetComponentsInChildren<UI::PerkTrainWagonView>(Inactive::Include))
-            covers(strip->Resource(), "PerkTrainWagonView");
+            covers(strip->Resource(), "PerkTrainWagonView", UI::PerkArtUse::Strip);
     }
 
     /// Whether a weapon on the player's side looks for the densest crowd, which takes the level's grid. Any wagon may
