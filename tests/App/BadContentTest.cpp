@@ -190,6 +190,15 @@ const Mistake Mistakes[] = {
      R"("UI/CardArt.asset")",
      {"Scenes/PopupPerks.scene.json: PerkTrainWagonView.resource: UI/CardArt.asset.json: FrameAddPerk"},
      {{"UI/CardArt.asset.json", "", CardArt}}},
+    // A component that the code takes from an object that a field names, or from a component's own object.
+    {"Scenes/PopupOpenCards.scene.json",
+     R"("SkeletonAnimation": *\{[^}]*\},)",
+     "",
+     {"Scenes/PopupOpenCards.scene.json", "PopupOpenCards.drawCardGraphic", "has no SkeletonAnimation"}},
+    {"UI/Badge.prefab.json",
+     R"("Image": *\{[^}]*\},)",
+     "",
+     {"UI/Badge.prefab.json", "components.NotiScaleEffect", "no Image"}},
 };
 
 class BadContent : public TestWithParam<Mistake> {};

@@ -64,6 +64,12 @@ void Template::Fill(CloneObjects objects) const {
                 visit(nodes[n].components[c], *objects[n]->components[c]);
     };
     forEachComponent([&](const Attachment& attachment, Component& component) { attachment.fill(&component, objects); });
+    // Before any component checks itself, since one may already take from another what that one needs.
+    forEachComponent([&](const Attachment& attachment, Component& component) {
+        if (const std::type_info* missing = attachment.type->missingSibling(component.GetObject()))
+            throw ContentError(
+                fmt::format("{}: its object has no {}, which it needs", attachment.where, SimpleTypeName(*missing)));
+    });
     forEachComponent([&](const Attachment& attachment, Component& component) {
         try {
             component.OnValidate();
