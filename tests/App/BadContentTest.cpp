@@ -95,7 +95,8 @@ const Mistake Mistakes[] = {
     {"Levels/Level.base.json",
      R"("grid": *"Grid",)",
      "",
-     {"Levels.csv", "row LEVEL1, column PrefabAddr", "grid", "CROWDED"},
+     {"Levels.csv", "row LEVEL1, column PrefabAddr", "grid",
+      "Sheets/Weapons.csv: sheet Weapons, row WPN001, column TargetStrategy aims at CROWDED"},
      {{"Sheets/Weapons.csv", ",CLOSEST,", ",CROWDED,"}}},
     {"UI/Battle/PerkCard.prefab.json",
      R"("UI/PerkTierResource.asset")",
@@ -124,7 +125,8 @@ const Mistake Mistakes[] = {
     {"UI/Toggle.prefab.json",
      R"("CustomToggle": *\{[^}]*\},)",
      "",
-     {"the object \"Canvas/Content/Panel/SoundRow/Sound\" (from UI/Toggle.prefab.json", "has no Toggle"}},
+     {"the object \"Canvas/Content/Panel/SoundRow/Sound\" (from UI/SwitchPanel.prefab.json, UI/Toggle.prefab.json)",
+      "has no Toggle"}},
     {"Levels/Level.base.json",
      R"("ExpController": *\{[^}]*\})",
      "",
@@ -199,6 +201,11 @@ const Mistake Mistakes[] = {
      R"("Image": *\{[^}]*\},)",
      "",
      {"UI/Badge.prefab.json", "components.NotiScaleEffect", "no Image"}},
+    // The screen's base gave the screen's controller nothing, so it is not named.
+    {"Scenes/ScreenHome.scene.json",
+     R"("btnPlay": *"[^"]*")",
+     R"("btnPlay": null)",
+     {"Scenes/ScreenHome.scene.json: children.ScreenHome.components.ScreenHome: \"btnPlay\" is missing"}},
 };
 
 class BadContent : public TestWithParam<Mistake> {};

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "Platform/Assets/FieldError.h"
 #include "Platform/Assets/Fields.h"
 #include "Platform/Core/Errors.h"
 #include "Platform/Core/TypeName.h"
@@ -193,16 +194,18 @@ struct Codec<Ref<T>> {
     static Setter Compile(const JsonNode& node, const ObjectLookup& lookup) {
         if (node.IsNull()) return [](void* field, CloneObjects) { *static_cast<Ref<T>*>(field) = nullptr; };
         if (!lookup) node.Fail("only templates and scenes can refer to objects");
-        return [found = lookup(node), where = node.Where(), path = node.AsText()](void* field, CloneObjects objects) {
+        return [found = lookup(node), file = node.File(), at = node.Path(), path = node.AsText()](
+                   void* field, CloneObjects objects) {
             auto& ref = *static_cast<Ref<T>*>(field);
             const SceneObject& object = *objects[found.index];
             if constexpr (std::derived_from<T, Transform>) ref = objects[found.index];
             else ref = object.template GetComponent<T>();
             const std::type_info* missing = ref ? MissingSibling<T>(object) : &typeid(T);
             if (missing)
-                CheckField(false, where,
-                           "the object \"" + path + "\"" + found.origin + " has no " + SimpleTypeName(*missing) +
-                               (*missing == typeid(T) ? "" : ", which its " + SimpleTypeName(typeid(T)) + " needs"));
+                throw FieldError(
+                    file, at,
+                    "the object \"" + path + "\"" + found.origin + " has no " + SimpleTypeName(*missing) +
+                        (*missing == typeid(T) ? "" : ", which its " + SimpleTypeName(typeid(T)) + " needs"));
         };
     }
 };

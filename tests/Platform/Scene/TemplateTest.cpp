@@ -137,4 +137,24 @@ TEST_F(TemplateTest, BadContentIsRefusedWithFileFieldAndReason) {
     }
 }
 
+TEST_F(TemplateTest, ARefusalNamesOnlyTheFilesThatGaveTheRefusedField) {
+    AddFile("Plain.base.json", R"({"position": [1, 0], "children": {"Shadow": {}}})");
+    AddFile("Zero.base.json", R"({"components": {"Turret": {"shots": 0}}})");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"extends": "Plain.base", "components": {"Barrel": {"length": null}}})",
+         R"(Bad.prefab.json: components.Barrel: "length" is missing)"},
+        {R"({"extends": "Turret.base", "components": {"Turret": {"shots": 0}}})",
+         "Bad.prefab.json: components.Turret.shots: must be above 0"},
+        {R"({"extends": "Zero.base", "position": [1, 1]})",
+         "Bad.prefab.json: components.Turret.shots (from Zero.base.json): must be above 0"},
+        {R"({"extends": "Plain.base", "children": {"A": {"extends": "Zero.base"}}})",
+         "Bad.prefab.json: children.A.components.Turret.shots (from Zero.base.json): must be above 0"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        AddFile("Bad.prefab.json", text);
+        EXPECT_THAT([] { Assets::LoadNow<Template>("Bad.prefab"); },
+                    ThrowsMessage<ContentError>(testing::StrEq(complaint)));
+    }
+}
+
 }  // namespace
