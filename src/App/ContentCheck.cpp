@@ -2,21 +2,26 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "App/Boot.h"
 #include "App/SheetCheck.h"
 #include "Platform/Assets/Content.h"
 #include "Platform/Assets/ContentFolder.h"
+#include "Platform/Physics/Collider.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Plugins/YwSystem/YwController.h"
 #include "Plugins/YwSystem/YwRoot.h"
+#include "Scripts/Game/Characters/Character.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Level/Spawner/SpawnPatterns.h"
 #include "Scripts/Global/Save/DataPersistenceManager.h"
 #include "Scripts/UI/Boot/SceneLoading.h"
 #include "Scripts/UI/Boot/SceneManager.h"
+#include "Scripts/UI/Cards/PopupOpenCards.h"
 #include "Scripts/UI/Cards/ScreenTalentCards.h"
 #include "common/Settings/ProductSettings.h"
 
@@ -62,6 +67,26 @@ void RequireCanvases(const std::string& scene) {
     }
 }
 
+/// A search for targets takes the unit that a collider on a unit's layer belongs to, and would fail on one of none.
+void CheckUnitColliders(const std::vector<std::shared_ptr<Asset>>& held) {
+    for (const std::shared_ptr<Asset>& asset : held) {
+        const auto* loaded = dynamic_cast<const Template*>(asset.get());
+        if (!loaded) continue;
+        for (const auto& collider : loaded->Prototype().GetComponentsInChildren<Collider>(Inactive::Include)) {
+            const SceneObject& object = collider->GetObject();
+            for (const char* layer : Global::Layers::UNITS) {
+                CheckField(
+                    (MaskOf(layer) & (LayerMask{1} << object.Layer())) == 0 ||
+                        object.GetComponentInParent<Gameplay::Character>(),
+                    loaded->Address() + ".json" + loaded->Origin(),
+                    fmt::format("\"{}\" has a collider on the layer {}, which only units may use, but no Character "
+                                "at or above it",
+                                object.Name(), layer));
+            }
+        }
+    }
+}
+
 void CheckScenes() {
     RequireIn<SceneLoading>("Loading");
     RequireIn<SceneManager>("Main");
@@ -76,10 +101,15 @@ void CheckScenes() {
 
     const Ref<Global::GameManager> game = RequireIn<Global::GameManager>("Main");
     CheckField(game->HasTalentCards(), "Scenes/Main.scene.json: GameManager", "\"talentCards\" is missing");
+    const TalentCards::TalentsCardData& cards = game->TalentCards();
     const size_t cells = RequireIn<UI::ScreenTalentCards>("SceenTalentCards")->CellCount();
-    CheckField(game->TalentCards().talentCardItems.size() >= cells,
-               game->TalentCards().Address() + ".json: talentCardItems",
-               fmt::format("the card screen has {} cells to fill", cells));
+    CheckField(cards.talentCardItems.size() == cells, cards.Address() + ".json: talentCardItems",
+               fmt::format("there are {} cards, and {} has a cell for each of {}", cards.talentCardItems.size(),
+                           Scenes::AddressOf("SceenTalentCards") + ".json", cells));
+    const size_t views = RequireIn<UI::PopupOpenCards>("PopupOpenCards")->ViewCount();
+    CheckField(std::cmp_less_equal(cards.drawCardStat.cardQuantityPerDraw, views),
+               cards.Address() + ".json: drawCardStat.cardQuantityPerDraw",
+               fmt::format("{} turns up at most {} cards", Scenes::AddressOf("PopupOpenCards") + ".json", views));
 }
 
 /// What the code loads by an address of its own.
@@ -104,6 +134,7 @@ std::optional<FatalError> CheckContent(const std::filesystem::path& folder) try 
     ProductSettings::Get();
     const auto held = ReadAssets();
     CheckSheets();
+    CheckUnitColliders(held);
     CheckScenes();
     CheckNamedAssets();
     return std::nullopt;

@@ -1,3 +1,5 @@
+#include <gtest/gtest-spi.h>
+
 #include <fstream>
 #include <regex>
 
@@ -12,8 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A change to the first match of a pattern in a shipped file. Without a pattern the file is removed, and a file that
-/// is not there is written with the replacement.
+/// A change to the first match of a pattern in a shipped file. Without a pattern the file is removed, or, with a
+/// replacement, written anew where there is none.
 struct Edit {
     std::string file, pattern, replacement;
 };
@@ -75,6 +77,10 @@ const Mistake Mistakes[] = {
      R"("Attack" *:)",
      R"("Shoot":)",
      {"Weapons/", "anim", "Art/Train/RocketGun.skeleton.json", "Attack"}},
+    {"Art/Train/DiskGun.skeleton.json",
+     R"("Move" *:)",
+     R"("Roll":)",
+     {"Weapons/DiskGun.prefab.json", "animation", "Art/Train/DiskGun.skeleton.json", "no such animation"}},
     {"Art/UI/CardPack.skeleton.json", R"("events": *\[[^\]]*\])", R"("events": [])", {"PopupOpenCards", "drawAnim"}},
     {"Scenes/PopupEnd.scene.json", R"("PopupEnd" *:)", R"("End":)", {"Scenes/PopupEnd.scene.json", "YwRoot"}},
     {"Scenes/PopupPerks.scene.json", "", "", {"Scenes/PopupPerks.scene.json"}},
@@ -125,8 +131,7 @@ const Mistake Mistakes[] = {
     {"UI/Toggle.prefab.json",
      R"("CustomToggle": *\{[^}]*\},)",
      "",
-     {"the object \"Canvas/Content/Panel/SoundRow/Sound\" (from UI/SwitchPanel.prefab.json, UI/Toggle.prefab.json)",
-      "has no Toggle"}},
+     {"the object \"Canvas/Content/Panel/SoundRow/Sound\" (from UI/Toggle.prefab.json", "has no Toggle"}},
     {"Levels/Level.base.json",
      R"("ExpController": *\{[^}]*\})",
      "",
@@ -187,6 +192,65 @@ const Mistake Mistakes[] = {
      R"(, *"DisableObjectWhenPSDone": *\{[^}]*\})",
      "",
      {"Levels/Zones/Damage.prefab.json", "DisableObjectWhenPSDone", "nothing", "TravuneVFX/OneShot.base.json)"}},
+    // Each tutorial step is closed in its own way, so its panel must be the one made for it.
+    {"Services/Tutorial.prefab.json",
+     R"(("PerkStep": *\{[^}]*\},)(\s*)("BattleStep": *\{[^}]*\},))",
+     "$3$2$1",
+     {"Services/Tutorial.prefab.json", "TutorialController.children", "\"BattleStep\" (from", "step 0"}},
+    {"Services/Tutorial.prefab.json",
+     R"("UI/Tutorial/BattleStep.base")",
+     R"("UI/Tutorial/PerkStep.base")",
+     {"Services/Tutorial.prefab.json", "\"BattleStep\" (from UI/Tutorial/PerkStep.base.json", "step 1"}},
+    {"UI/Tutorial/PerkStep.base.json",
+     R"(,\s*"Tut1": *\{[^}]*\})",
+     "",
+     {"Services/Tutorial.prefab.json", "\"PerkStep\" (from UI/Tutorial/PerkStep.base.json", "no panel", "step 0"}},
+    // The card grid has one cell for each card, and the reveal a view for each card of a draw.
+    {"Scenes/SceenTalentCards.scene.json",
+     R"("Canvas/Content/Shelf/Grid/Card5", *)",
+     "",
+     {"Scenes/SceenTalentCards.scene.json", "talentCardItems", "\"Card5\"", "not one of them"}},
+    {"Scenes/SceenTalentCards.scene.json",
+     R"("Canvas/Content/Shelf/Grid/Card5")",
+     R"("Canvas/Content/Shelf/Grid/Card4")",
+     {"Scenes/SceenTalentCards.scene.json", "talentCardItems", "\"Card4\"", "twice"}},
+    {"Scenes/SceenTalentCards.scene.json",
+     R"(, *"Canvas/Content/Shelf/Grid/Card15")",
+     "",
+     {"Cards/TalentCards.asset.json: talentCardItems", "16 cards", "Scenes/SceenTalentCards.scene.json", "15"},
+     {{"Scenes/SceenTalentCards.scene.json", R"(,\s*"Card15": *\{[^}]*\})", ""}}},
+    {"Cards/TalentCards.asset.json",
+     R"(,\s*\{\s*"cardIndex": 15,[^}]*\})",
+     "",
+     {"Cards/TalentCards.asset.json: talentCardItems", "15 cards", "Scenes/SceenTalentCards.scene.json", "16"}},
+    {"Cards/TalentCards.asset.json",
+     R"("cardQuantityPerDraw": *3)",
+     R"("cardQuantityPerDraw": 0)",
+     {"Cards/TalentCards.asset.json", "drawCardStat.cardQuantityPerDraw", "at least 1"}},
+    {"Cards/TalentCards.asset.json",
+     R"("cardQuantityPerDraw": *3)",
+     R"("cardQuantityPerDraw": 4)",
+     {"Cards/TalentCards.asset.json", "cardQuantityPerDraw", "Scenes/PopupOpenCards.scene.json", "at most 3"}},
+    {"Scenes/PopupOpenCards.scene.json",
+     R"("Canvas/Content/Cards/Second")",
+     R"("Canvas/Content/Cards/First")",
+     {"Scenes/PopupOpenCards.scene.json", "drawnCardItemViews", "\"First\"", "twice"}},
+    {"Levels/Track.asset.json", R"("radius": *2)", R"("radius": 0)", {"Levels/Track.asset.json", "radius"}},
+    // A search for targets takes each collider on a unit's layer for a unit's.
+    {"Levels/Lands/Desert.prefab.json",
+     R"("Ground": *\{"scale": 50, "components": \{)",
+     R"("Ground": {"scale": 50, "layer": "Bosses", "components": {"CircleCollider": {}, )",
+     {"Levels/Lands/Desert.prefab.json", "\"Ground\"", "Bosses", "no Character"}},
+    {"TravuneVFX/OneShot.base.json",
+     R"("components": *\{)",
+     R"("layer": "Zombies", "components": {"CircleCollider": {}, )",
+     {"(from ", "TravuneVFX/OneShot.base.json", "Zombies", "no Character"}},
+    // The wagons that circle a level's island on the home screen.
+    {"UI/Levels/Wagon.base.json",
+     R"("secondsPerLap": *9)",
+     R"("secondsPerLap": 0)",
+     {"Wagon.base.json", "secondsPerLap"}},
+    {"UI/Levels/Wagon.base.json", R"("radii": *\[246, 160\])", R"("radii": [0, 0])", {"Wagon.base.json", "radii"}},
     {"Scenes/PopupPerks.scene.json",
      R"("UI/PerkTierResource.asset")",
      R"("UI/CardArt.asset")",
@@ -210,9 +274,12 @@ const Mistake Mistakes[] = {
 
 class BadContent : public TestWithParam<Mistake> {};
 
+// An edit of a file that has been renamed must not pass for a mistake that the check found.
 void Apply(const fs::path& folder, const Edit& edit) {
     const fs::path file = folder / edit.file;
-    if (!fs::exists(file)) {
+    const bool written = edit.pattern.empty() && !edit.replacement.empty();
+    ASSERT_EQ(fs::exists(file), !written) << edit.file << (written ? " is there already" : " is not there");
+    if (written) {
         std::ofstream(file) << edit.replacement;
         return;
     }
@@ -232,8 +299,8 @@ TEST_P(BadContent, IsRefusedAtTheStartByFileAndField) {
     const Mistake& mistake = GetParam();
     const TempFolder folder;
     fs::copy(App::DefaultContentFolder(), folder.Path(), fs::copy_options::recursive);
-    Apply(folder.Path(), {mistake.file, mistake.pattern, mistake.replacement});
-    for (const Edit& edit : mistake.also) Apply(folder.Path(), edit);
+    ASSERT_NO_FATAL_FAILURE(Apply(folder.Path(), {mistake.file, mistake.pattern, mistake.replacement}));
+    for (const Edit& edit : mistake.also) ASSERT_NO_FATAL_FAILURE(Apply(folder.Path(), edit));
 
     const std::optional<FatalError> failure = App::CheckContent(folder.Path());
     ASSERT_TRUE(failure);
@@ -246,12 +313,37 @@ void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.file; }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, BadContent, ValuesIn(Mistakes));
 
+TEST(BadContentEdit, MustNameAFileThatIsThere) {
+    EXPECT_FATAL_FAILURE(Apply(fs::temp_directory_path() / "lumvark-none", {"Renamed.prefab.json", "", ""}),
+                         "Renamed.prefab.json is not there");
+    EXPECT_FATAL_FAILURE(Apply(fs::temp_directory_path() / "lumvark-none", {"Renamed.prefab.json", "a", "b"}),
+                         "Renamed.prefab.json is not there");
+}
+
 // Each of these is unusual but plays, and must not be refused.
 const std::vector<Edit> SoundContent[] = {
     // Only a weapon on the player's side searches by the crowd: an enemy's, and a skill, fall back on no strategy.
     {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""}, {"Sheets/Skills.csv", ",CLOSEST,", ",CROWDED,"}},
     {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""},
      {"Sheets/Weapons.csv", "(CLAWS,[^,]*,[^,]*,[^,]*,)CLOSEST", "$1CROWDED"}},
+    // A third panel is never due, and stays hidden.
+    {{"Services/Tutorial.prefab.json", R"("BattleStep": *\{[^}]*\},)",
+      R"($& "Epilogue": {"extends": "UI/Tutorial/BattleStep.base"},)"}},
+    {{"Cards/TalentCards.asset.json", R"("baseDrawPrice": *500)", R"("baseDrawPrice": 0)"},
+     {"Cards/TalentCards.asset.json", R"("increasePricePerDraw": *50)", R"("increasePricePerDraw": 0)"}},
+    // A draw of fewer cards than the reveal has views leaves the rest hidden.
+    {{"Cards/TalentCards.asset.json", R"("cardQuantityPerDraw": *3)", R"("cardQuantityPerDraw": 1)"}},
+    {{"Scenes/PopupPerks.scene.json", R"(, *"Canvas/Content/Page/Perk2")", ""},
+     {"Scenes/PopupPerks.scene.json", R"("Perk2": *\{[^}]*\}\}\},)", ""}},
+    {{"Scenes/PopupPerks.scene.json", R"("Canvas/Content/Page/Perk2")", R"($&, "Canvas/Content/Page/Perk3")"},
+     {"Scenes/PopupPerks.scene.json", R"("Perk2": *\{[^}]*\}\}\},)",
+      R"($& "Perk3": {"extends": "UI/Battle/PerkCard.prefab", "components": {"RectTransform": {"position": [0, -300]}}},)"}},
+    {{"Scenes/PopupPerks.scene.json", R"("Title": *\{)",
+      R"("Flourish": {"components": {"RectTransform": {"size": [200, 40]}, "Image": {"sprite": "Art/UI/Panel.svg"}}}, $&)"}},
+    {{"Levels/Track.asset.json", R"("radius": *2)", R"("radius": 3.2)"}},
+    // A collider on a unit's layer belongs to the unit above it.
+    {{"Units/Core.prefab.json", R"("Base1": *\{\})",
+      R"("Base1": {"layer": "Core", "components": {"CircleCollider": {"radius": 0.1}}})"}},
     // Each view of the perk popup reads only its part of the art: the cards no wagon, the strip no perk.
     {{"UI/Battle/PerkCard.prefab.json", R"("UI/PerkTierResource.asset")", R"("UI/CardArt.asset")"},
      {"UI/CardArt.asset.json", "", CardArt}},
@@ -264,7 +356,7 @@ class SoundContentTest : public TestWithParam<std::vector<Edit>> {};
 TEST_P(SoundContentTest, IsAccepted) {
     const TempFolder folder;
     fs::copy(App::DefaultContentFolder(), folder.Path(), fs::copy_options::recursive);
-    for (const Edit& edit : GetParam()) Apply(folder.Path(), edit);
+    for (const Edit& edit : GetParam()) ASSERT_NO_FATAL_FAILURE(Apply(folder.Path(), edit));
 
     const std::optional<FatalError> failure = App::CheckContent(folder.Path());
     EXPECT_FALSE(failure) << failure->reason;

@@ -51,7 +51,7 @@ void AnimationClip::Sample(SceneObject& root, float time) const {
             case Target::Scale: object->SetLocalScale({value, object->LocalScale().z}); break;
             case Target::Rotation: object->SetLocalRotation(RotationZ(value.x)); break;
             case Target::Active: object->SetActive(value.x != 0); break;
-            case Target::Property: AnimatableOf(*object, channel).SetAnimatedProperty(channel.property, value.x); break;
+            case Target::Property: Drive(*object, channel, value.x); break;
         }
     }
 }
@@ -59,7 +59,7 @@ void AnimationClip::Sample(SceneObject& root, float time) const {
 void AnimationClip::CheckFits(SceneObject& root) const {
     for (const Channel& channel : channels) {
         const SceneObject& object = TargetOf(root, channel);
-        if (channel.target == Target::Property) AnimatableOf(object, channel);
+        if (channel.target == Target::Property) Drive(object, channel, std::nullopt);
     }
 }
 
@@ -69,10 +69,12 @@ SceneObject& AnimationClip::TargetOf(SceneObject& root, const Channel& channel) 
     throw ContentError(fmt::format("{}: \"{}\" has no child \"{}\"", Address(), root.Name(), channel.path));
 }
 
-IAnimatable& AnimationClip::AnimatableOf(const SceneObject& object, const Channel& channel) const {
+void AnimationClip::Drive(const SceneObject& object, const Channel& channel, std::optional<float> value) const {
     for (const Pin<Component>& component : object.Components())
         if (auto* animatable = component->As<IAnimatable>())
-            if (animatable->HasAnimatedProperty(channel.property)) return *animatable;
+            if (value ? animatable->SetAnimatedProperty(channel.property, *value)
+                      : animatable->HasAnimatedProperty(channel.property))
+                return;
     throw ContentError(fmt::format("{}: \"{}\" has no property \"{}\"", Address(), object.Name(), channel.property));
 }
 

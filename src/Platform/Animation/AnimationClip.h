@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,14 @@ class SceneObject;
 /// A component with named numbers that clips can drive, such as "alpha".
 class IAnimatable {
 public:
-    /// False when the component has no such property.
-    virtual bool SetAnimatedProperty(std::string_view name, float value) = 0;
-    virtual bool HasAnimatedProperty(std::string_view name) const = 0;
+    /// False, changing nothing, when the component has no such property.
+    bool SetAnimatedProperty(std::string_view name, float value) { return AnimateProperty(name, value); }
+    bool HasAnimatedProperty(std::string_view name) { return AnimateProperty(name, std::nullopt); }
 
 protected:
     ~IAnimatable() = default;
+    /// The one place that names the component's properties: whether it has `name`, and when there is a value, sets it.
+    virtual bool AnimateProperty(std::string_view name, std::optional<float> value) = 0;
 };
 
 /// Keyed curves on an object and those below it (`X.clip`):
@@ -55,8 +58,9 @@ private:
     static Channel ReadChannel(const JsonNode& node);
     /// The object that the channel drives, or else a `ContentError`.
     SceneObject& TargetOf(SceneObject& root, const Channel& channel) const;
-    /// The component with the channel's property, or else a `ContentError`.
-    IAnimatable& AnimatableOf(const SceneObject& object, const Channel& channel) const;
+    /// Sets the channel's property to `value` on the first component that takes it, or only finds that component when
+    /// there is no value; a `ContentError` when none has the property.
+    void Drive(const SceneObject& object, const Channel& channel, std::optional<float> value) const;
 
     std::string name;
     float length = 0;

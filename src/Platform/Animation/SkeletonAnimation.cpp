@@ -7,6 +7,9 @@
 namespace Platform {
 namespace {
 
+/// With the shortest animation, keeps the number of loops that fit in one frame bounded.
+constexpr float FastestTimeScale = 10;
+
 Affine AboutPivot(const BoneOffset& offset, Vec2 pivot) {
     // With y down, the usual turn from x toward y is clockwise.
     const Vec2 turn = offset.rotation == 0 ? Vec2{1, 0} : DirectionOf(offset.rotation);
@@ -25,10 +28,15 @@ void SkeletonAnimation::Declare(Fields& fields) {
 }
 
 void SkeletonAnimation::OnValidate() {
-    CheckField(timeScale >= 0, "timeScale", "must not be negative");
+    CheckField(timeScale >= 0 && timeScale <= FastestTimeScale, "timeScale",
+               fmt::format("must lie between 0 and {}", FastestTimeScale));
     if (firstAnimation.empty()) return;
-    CheckField(HasAnimation(firstAnimation), "animation", "the skeleton has no such animation");
+    CheckField(HasAnimation(firstAnimation), "animation", SkeletonFile() + " has no such animation");
     SetAnimation(0, firstAnimation, loopFirst);
+}
+
+std::string SkeletonAnimation::SkeletonFile() const {
+    return skeleton ? "its skeleton " + skeleton->Address() + ".json" : "it has no skeleton, so it";
 }
 
 void SkeletonAnimation::OnEnable() {

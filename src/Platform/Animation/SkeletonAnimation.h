@@ -33,6 +33,8 @@ public:
     /// Clears the tracks.
     void SetSkeleton(std::shared_ptr<const SkeletonData> data);
     bool HasAnimation(std::string_view name) const { return skeleton && skeleton->FindAnimation(name); }
+    /// For a refusal: the skeleton's file, for the author to look into ("its skeleton X.skeleton.json").
+    std::string SkeletonFile() const;
 
     /// Replaces the track's current entry and drops its queue. Throws when there is no such animation.
     TrackEntry& SetAnimation(int track, std::string_view name, bool loop);

@@ -100,8 +100,13 @@ inline Quat RotationZ(float degrees) {
     return {half.x, 0, 0, half.y};
 }
 
-/// The turn about z that takes the x axis onto `direction`, which must not be zero. It needs no trigonometry.
+/// The turn about z that takes the x axis onto `direction`, which must be finite and not zero, however short or long.
+/// It needs no trigonometry.
 inline Quat RotationToward(Vec2 direction) {
+    // Squares of a very short or very long direction leave the floats. A power of two brings it near 1 first, and that
+    // changes no bit of what follows.
+    const int exponent = std::ilogb(std::max(std::abs(direction.x), std::abs(direction.y)));
+    direction = {std::scalbn(direction.x, -exponent), std::scalbn(direction.y, -exponent)};
     // Half the angle lies midway between the axis and the direction; of its two forms, this takes the steadier.
     const float length = glm::length(direction);
     const Vec2 half = glm::normalize(direction.x >= 0 ? Vec2{length + direction.x, direction.y}

@@ -10,10 +10,16 @@ namespace {
     throw std::invalid_argument("A material has no " + std::string(kind) + " \"" + std::string(name) + '"');
 }
 
-float Material::* FloatProperty(std::string_view name) {
+/// Null for a name that is not one of the numbers.
+float Material::* FindFloat(std::string_view name) {
     if (name == "_Saturation") return &Material::saturation;
     if (name == "_HitEffectBlend") return &Material::hitEffectBlend;
     if (name == "_FadeAmount") return &Material::fadeAmount;
+    return nullptr;
+}
+
+float Material::* FloatProperty(std::string_view name) {
+    if (float Material::* const property = FindFloat(name)) return property;
     NoSuchProperty("number", name);
 }
 
@@ -31,6 +37,7 @@ void Material::Declare(Fields& fields) {
     fields.Add("_OverlayColor", overlayColor);
 }
 
+bool Material::HasFloat(std::string_view name) { return FindFloat(name) != nullptr; }
 void Material::SetFloat(std::string_view name, float value) { this->*FloatProperty(name) = value; }
 float Material::GetFloat(std::string_view name) const { return this->*FloatProperty(name); }
 void Material::SetColor(std::string_view name, Color value) { this->*ColorProperty(name) = value; }

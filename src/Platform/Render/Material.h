@@ -21,6 +21,7 @@ struct Material {
 
     void Declare(Fields& fields);
 
+    static bool HasFloat(std::string_view name);
     /// These throw for a name the shader does not have.
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;

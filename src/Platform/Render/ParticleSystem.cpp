@@ -1,5 +1,7 @@
 #include "Platform/Render/ParticleSystem.h"
 
+#include <fmt/format.h>
+
 #include "Platform/Core/Runtime.h"
 #include "Platform/Render/DrawList.h"
 
@@ -69,8 +71,15 @@ void ParticleSystem::Declare(Fields& fields) {
 void ParticleSystem::OnValidate() {
     CheckField(duration > 0, "duration", "must be above 0");
     CheckField(style.lifetime.min > 0, "lifetime", "must be above 0");
-    for (const Burst& burst : bursts)
+    CheckField(rate >= 0, "rate", "must not be negative");
+    // Even the shortest lived would fill the system, and every birth after that is lost.
+    CheckField(static_cast<double>(rate) * style.lifetime.min <= MostParticles, "rate",
+               fmt::format("more would be alive at once than the {} a system holds", MostParticles));
+    for (const Burst& burst : bursts) {
         CheckField(burst.time >= 0 && burst.time < duration, "bursts", "a burst's time must lie within the duration");
+        CheckField(burst.count >= 0 && burst.count <= static_cast<int>(MostParticles), "bursts",
+                   fmt::format("a burst's count must lie between 0 and the {} a system holds", MostParticles));
+    }
 }
 
 void ParticleSystem::OnEnable() {
@@ -107,10 +116,11 @@ void ParticleSystem::Begin() {
 }
 
 size_t ParticleSystem::UsualCount() const {
-    const float rounds = loop ? std::ceil(style.lifetime.max / duration) + 1 : 1;
-    float count = rate * style.lifetime.max + 2;
-    for (const Burst& burst : bursts) count += static_cast<float>(burst.count) * rounds;
-    return static_cast<size_t>(std::clamp<float>(count, 0, MostParticles));
+    const double rounds = loop ? std::ceil(style.lifetime.max / duration) + 1 : 1;
+    double count = static_cast<double>(rate) * style.lifetime.max + 2;
+    for (const Burst& burst : bursts)
+        if (burst.count > 0) count += burst.count * rounds;
+    return static_cast<size_t>(std::clamp<double>(count, 0, MostParticles));
 }
 
 void ParticleSystem::Advance(float seconds) {
@@ -124,19 +134,28 @@ void ParticleSystem::Advance(float seconds) {
 void ParticleSystem::Emit(double from, double to) {
     const Affine pose = worldSpace ? GetTransform().LocalToWorld() : Affine{};
     const Vec2 cameFrom = std::exchange(lastPosition, pose.origin).value_or(pose.origin);
+    // False once the system is full. Every loop below bears at each turn, so none turns more often than the system
+    // holds particles, however large the rate or count, or however short the round.
     const auto bear = [&](double time) {
+        if (births.size() >= MostParticles) return false;
         // Spread along the way the emitter came, or a fast one would leave clumps.
         const Vec2 place = Lerp(cameFrom, pose.origin, static_cast<float>((time - from) / (to - from)));
-        if (births.size() >= MostParticles) return;
         births.push_back({startTime + time, Random::Cosmetic().Next(), {pose.x, pose.y, place}});
+        return true;
     };
-
-    const double begin = std::max(from, 0.0), end = loop ? to : std::min<double>(to, duration);
-    for (const Burst& burst : bursts) {
-        for (double round = std::ceil((begin - burst.time) / duration); round * duration + burst.time < end; ++round)
-            for (int i = 0; i < burst.count; ++i) bear(round * duration + burst.time);
-    }
-    for (double number = std::ceil(begin * rate); number < end * rate; ++number) bear(number / rate);
+    const auto bearAll = [&] {
+        const double begin = std::max(from, 0.0), end = loop ? to : std::min<double>(to, duration);
+        for (const Burst& burst : bursts) {
+            if (burst.count <= 0) continue;
+            for (double round = std::ceil((begin - burst.time) / duration); round * duration + burst.time < end;
+                 ++round)
+                for (int i = 0; i < burst.count; ++i)
+                    if (!bear(round * duration + burst.time)) return;
+        }
+        for (double number = std::ceil(begin * rate); number < end * rate; ++number)
+            if (!bear(number / rate)) return;
+    };
+    bearAll();
     emitting = loop || to < duration;
 }
 

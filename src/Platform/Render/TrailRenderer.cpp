@@ -5,6 +5,12 @@
 #include "Platform/Core/Runtime.h"
 
 namespace Platform {
+namespace {
+
+/// However long the trail lasts, a frame's work on it stays bounded; the oldest marks go first.
+constexpr size_t MostMarks = 1000;
+
+}  // namespace
 
 void TrailRenderer::Declare(Fields& fields) {
     RibbonRenderer::Declare(fields);
@@ -24,6 +30,7 @@ void TrailRenderer::LateUpdate() {
     const Vec2 position = Position();
     if (marks.empty() || glm::distance(marks.back().position, position) >= minVertexDistance)
         marks.push_back({position, Time::Now()});
+    if (marks.size() > MostMarks) marks.erase(marks.begin(), marks.end() - MostMarks);
 }
 
 void TrailRenderer::Trace() const {

@@ -57,7 +57,8 @@ private:
     /// Object paths as messages write them, and the files that each object extends, nearest first.
     using Bases = std::map<std::string, std::vector<std::string>>;
 
-    /// Paths as messages write them, and the files that wrote something at or below each, nearest first.
+    /// Paths as messages write them, and the files that wrote something at or below each, in the order in which they
+    /// were merged: the deepest base first.
     using Writers = std::map<std::string, std::vector<std::string>>;
 
     struct Expanded {
@@ -82,7 +83,7 @@ private:
                             : std::next(below);
         for (std::string at = path;; at = Above(at)) {
             auto& files = writers[at];
-            if (std::ranges::count(files, file) == 0) files.insert(files.begin(), file);
+            if (std::ranges::count(files, file) == 0) files.push_back(file);
             if (at.empty()) break;
         }
         if (value.Raw().is_object())

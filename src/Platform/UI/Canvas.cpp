@@ -65,13 +65,11 @@ float CanvasScaler::ScaleFactor() const {
     return std::pow(ratio.x, 1 - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight);
 }
 
-bool CanvasGroup::SetAnimatedProperty(std::string_view name, float value) {
-    if (!HasAnimatedProperty(name)) return false;
-    alpha = value;
+bool CanvasGroup::AnimateProperty(std::string_view name, std::optional<float> value) {
+    if (name != "alpha") return false;
+    if (value) alpha = *value;
     return true;
 }
-
-bool CanvasGroup::HasAnimatedProperty(std::string_view name) const { return name == "alpha"; }
 
 Canvases::Canvases() {
     Runtime::Current().AddStep(Phase::Layout, [this] {

@@ -64,12 +64,13 @@ public:
         fields.Add("alpha", alpha);
         fields.Add("blocksPointer", blocksPointer);
     }
-    bool SetAnimatedProperty(std::string_view name, float value) override;
-    bool HasAnimatedProperty(std::string_view name) const override;
 
     float alpha = 1;
     /// When false, presses pass through all of it.
     bool blocksPointer = true;
+
+private:
+    bool AnimateProperty(std::string_view name, std::optional<float> value) override;
 };
 
 /// The enabled canvases. It lays them out each frame, after the late calls.

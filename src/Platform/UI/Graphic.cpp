@@ -11,14 +11,16 @@ void Graphic::Declare(Fields& fields) {
     fields.Add("blocksPointer", blocksPointer);
 }
 
-bool Graphic::SetAnimatedProperty(std::string_view name, float value) {
-    if (name == "alpha") color.a = value;
-    else if (name.starts_with('_')) material.SetFloat(name, value);
-    else return false;
+bool Graphic::AnimateProperty(std::string_view name, std::optional<float> value) {
+    if (name == "alpha") {
+        if (value) color.a = *value;
+    } else if (Material::HasFloat(name)) {
+        if (value) material.SetFloat(name, *value);
+    } else {
+        return false;
+    }
     return true;
 }
-
-bool Graphic::HasAnimatedProperty(std::string_view name) const { return name == "alpha" || name.starts_with('_'); }
 
 void Graphic::Draw(DrawList& list, Color tint) {
     const Paint paint{color * tint, material, additive};

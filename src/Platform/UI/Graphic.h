@@ -14,8 +14,6 @@ struct Paint;
 class Graphic : public UIElement, public IAnimatable {
 public:
     void Declare(Fields& fields) override;
-    bool SetAnimatedProperty(std::string_view name, float value) override;
-    bool HasAnimatedProperty(std::string_view name) const override;
 
     /// `tint` is what the groups and controls above lay over it.
     void Draw(DrawList& list, Color tint);
@@ -29,6 +27,7 @@ public:
     bool blocksPointer = true;
 
 protected:
+    bool AnimateProperty(std::string_view name, std::optional<float> value) override;
     /// `area` is in the object's own space, which `pose` takes to the world.
     virtual void AddShapes(DrawList& list, const Affine& pose, const Rect& area, const Paint& paint) = 0;
 };

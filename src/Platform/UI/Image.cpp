@@ -56,14 +56,10 @@ void Image::OnValidate() {
     if (rect.SizeDelta() == Vec2{0} && rect.GetAnchors().min == rect.GetAnchors().max) SetNativeSize();
 }
 
-bool Image::SetAnimatedProperty(std::string_view name, float value) {
-    if (name != "fillAmount") return Graphic::SetAnimatedProperty(name, value);
-    SetFillAmount(value);
+bool Image::AnimateProperty(std::string_view name, std::optional<float> value) {
+    if (name != "fillAmount") return Graphic::AnimateProperty(name, value);
+    if (value) SetFillAmount(*value);
     return true;
-}
-
-bool Image::HasAnimatedProperty(std::string_view name) const {
-    return name == "fillAmount" || Graphic::HasAnimatedProperty(name);
 }
 
 void Image::SetNativeSize() {

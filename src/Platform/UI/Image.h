@@ -29,10 +29,6 @@ public:
     void Declare(Fields& fields) override;
     /// A rectangle that is given neither a size nor stretching anchors takes the sprite's size.
     void OnValidate() override;
-    /// Adds "fillAmount".
-    bool SetAnimatedProperty(std::string_view name, float value) override;
-    bool HasAnimatedProperty(std::string_view name) const override;
-
     float FillAmount() const { return fillAmount; }
     /// Kept between 0 and 1; not a number counts as 0.
     void SetFillAmount(float amount) { fillAmount = amount > 0 ? std::min(amount, 1.f) : 0; }
@@ -54,6 +50,8 @@ public:
     bool fillClockwise = true;
 
 protected:
+    /// Adds "fillAmount".
+    bool AnimateProperty(std::string_view name, std::optional<float> value) override;
     void AddShapes(DrawList& list, const Affine& pose, const Rect& area, const Paint& paint) override;
 
 private:

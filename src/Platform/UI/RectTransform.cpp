@@ -76,17 +76,19 @@ void RectTransform::OnValidate() {
 
 void RectTransform::OnEnable() { Place(); }
 
-bool RectTransform::SetAnimatedProperty(std::string_view name, float value) {
-    if (name == "anchoredX") SetAnchoredPosition({value, AnchoredPosition().y});
-    else if (name == "anchoredY") SetAnchoredPosition({AnchoredPosition().x, value});
-    else if (name == "width") SetSizeDelta({value, sizeDelta.y});
-    else if (name == "height") SetSizeDelta({sizeDelta.x, value});
-    else return false;
+bool RectTransform::AnimateProperty(std::string_view name, std::optional<float> value) {
+    if (name == "anchoredX") {
+        if (value) SetAnchoredPosition({*value, AnchoredPosition().y});
+    } else if (name == "anchoredY") {
+        if (value) SetAnchoredPosition({AnchoredPosition().x, *value});
+    } else if (name == "width") {
+        if (value) SetSizeDelta({*value, sizeDelta.y});
+    } else if (name == "height") {
+        if (value) SetSizeDelta({sizeDelta.x, *value});
+    } else {
+        return false;
+    }
     return true;
-}
-
-bool RectTransform::HasAnimatedProperty(std::string_view name) const {
-    return name == "anchoredX" || name == "anchoredY" || name == "width" || name == "height";
 }
 
 void RectTransform::SetAnchors(Anchors value) {

@@ -45,8 +45,6 @@ public:
     void Declare(Fields& fields) override;
     void OnValidate() override;
     void OnEnable() override;
-    bool SetAnimatedProperty(std::string_view name, float value) override;
-    bool HasAnimatedProperty(std::string_view name) const override;
 
     const Anchors& GetAnchors() const { return anchors; }
     void SetAnchors(Anchors value);
@@ -78,6 +76,7 @@ public:
     void Place();
 
 private:
+    bool AnimateProperty(std::string_view name, std::optional<float> value) override;
     /// The point between the anchors that the anchored position counts from.
     Vec2 Reference() const;
     void PlaceWithDescendants();

@@ -130,10 +130,13 @@ Routine YwSceneManager::ServeRequests() {
 Routine YwSceneManager::OpenMenu(Opening opening) {
     co_await EndOfFrame();
     shields.ShowEmpty();
+    const std::string previous = m_Menu;
     try {
+        RefuseElsewhere(opening.scene, Place::Menu);
+        m_Menu = opening.scene;
         co_await OpenCommon(opening, MenuLayer, false, BgmOf(FrontScene()));
-        m_Menu = RootOf(opening.scene);
     } catch (...) {
+        m_Menu = previous;
         LogException();
     }
     shields.HideEmpty();

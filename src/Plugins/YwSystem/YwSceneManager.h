@@ -20,8 +20,8 @@ struct CallbackData {
 ///
 /// Requests run one at a time in the order they came, at once when nothing else is running, and presses and the back
 /// key are ignored meanwhile. A hook that throws or a scene that cannot be loaded is logged and holds nothing up.
-/// A scene is a screen or a popup, never both: a popup of a scene that stands in a stack of screens, or a screen of
-/// an open popup, is refused and logged.
+/// A scene has one place at a time, as a screen, a popup or the menu: opening it in another place than the one where it
+/// stands, even in a hidden stack of screens, is refused and logged.
 class YwSceneManager : public Component {
 public:
     /// The step in camera depth and sorting order from one layer to the next. Screens are layer 0, popups 1 and up.
@@ -100,6 +100,8 @@ private:
     /// Scene names from bottom to top.
     using Stack = std::vector<std::string>;
 
+    enum class Place { None, Screen, PopUp, Menu };
+
     struct Opening {
         std::string scene;
         std::any data;
@@ -123,18 +125,26 @@ private:
 
     // The stacks: YwSceneManagerStacks.cpp
     Stack& CurrentStack() { return m_DictScreen[currentBottom]; }
-    void RefuseOpenPopUp(const std::string& scene) const;
+    Place PlaceOf(const std::string& scene) const;
+    /// Throws when the scene stands in another place than the one it is to be opened in.
+    void RefuseElsewhere(const std::string& scene, Place wanted) const;
     Routine OpenScreen(Opening opening);
     Routine OpenAddedScreen(Opening opening);
     Routine OpenPopUp(Opening opening);
     Routine ClearScreens(Opening opening);
     Routine CloseAny(bool immediate, NoParamCallback callback);
-    Routine ClosePopUp(bool immediate);
+    /// A kept popup is left loaded even when it is not cached.
+    Routine ClosePopUp(bool immediate, bool keep = false);
     Routine CloseScreen(bool immediate);
-    Routine CloseAllPopUps();
+    Routine CloseAllPopUps(bool keep = false);
     Routine BackToScreen();
     Routine ShowAgain(std::string scene, bool immediate);
+    /// Hides the popups too, keeping them until `ForgetHidden` or `ShowHidden`.
     Routine HideStack(std::string bottom);
+    /// Once the new screen shows: unloads the hidden popups that are not cached.
+    void ForgetHidden();
+    /// When the new screen failed: brings back the current stack's top screen and the popups in front of it.
+    Routine ShowHidden();
     void DestroyStack(Stack& stack);
 
     // One scene: YwSceneManagerScenes.cpp
@@ -156,12 +166,16 @@ private:
     bool m_IsBusy = false;
     std::string closing;
     Stack m_StackPopUp;
+    /// Those that a screen change has hidden, from back to front, until the new screen shows or the old one is back.
+    Stack hiddenPopUps;
     /// One stack for each screen that founded one, under that screen's name.
     std::map<std::string, Stack> m_DictScreen;
     /// The key of the current stack.
     std::string currentBottom;
     std::map<std::string, Ref<SceneObject>> m_DictAllScene;
-    Ref<SceneObject> m_Scenes, m_Menu, m_LoadingTop, m_SolidCamera;
+    /// The scene opened by `LoadMenu`, from the start of its opening.
+    std::string m_Menu;
+    Ref<SceneObject> m_Scenes, m_LoadingTop, m_SolidCamera;
     YwShields shields;
     int m_LoadingCount = 0;
     std::vector<RoutineHandle> loadingTimeOuts;

@@ -1,5 +1,7 @@
 // What each request does to the stacks of screens and popups.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "Plugins/YwSystem/YwApplication.h"
@@ -20,14 +22,26 @@ std::string Pop(std::vector<std::string>& stack) {
 
 }  // namespace
 
-// A scene has one place at a time: closing the popups would otherwise take away the screen in front.
-void YwSceneManager::RefuseOpenPopUp(const std::string& scene) const {
-    if (Contains(m_StackPopUp, scene)) throw std::logic_error("The popup \"" + scene + "\" cannot also be a screen");
+YwSceneManager::Place YwSceneManager::PlaceOf(const std::string& scene) const {
+    if (Contains(m_StackPopUp, scene) || Contains(hiddenPopUps, scene)) return Place::PopUp;
+    for (const auto& [bottom, stack] : m_DictScreen)
+        if (Contains(stack, scene)) return Place::Screen;
+    return scene == m_Menu ? Place::Menu : Place::None;
+}
+
+// A scene has one place at a time: closing the popups would otherwise take away the screen in front, and a scene
+// arranged for a second place takes the presses of the first.
+void YwSceneManager::RefuseElsewhere(const std::string& scene, Place wanted) const {
+    static constexpr const char* names[] = {"", "screen", "popup", "menu"};
+    const Place place = PlaceOf(scene);
+    if (place != Place::None && place != wanted)
+        throw std::logic_error(fmt::format("The {} \"{}\" cannot also be a {}", names[static_cast<int>(place)], scene,
+                                           names[static_cast<int>(wanted)]));
 }
 
 Routine YwSceneManager::OpenScreen(Opening opening) {
     const std::string& scene = opening.scene;
-    RefuseOpenPopUp(scene);
+    RefuseElsewhere(scene, Place::Screen);
     if (scene == currentBottom && !CurrentStack().empty()) {
         if (CurrentStack().size() > 1) co_await BackToScreen();
         co_return;
@@ -48,13 +62,14 @@ Routine YwSceneManager::OpenScreen(Opening opening) {
     } catch (...) {
         if (top == scene) CurrentStack().clear();
         currentBottom = previous;
-        if (m_ClearOnLoad) StartRoutine(ShowAgain(TopScreen(), true));
+        if (m_ClearOnLoad && hidesPrevious) StartRoutine(ShowHidden());
         throw;
     }
 
     if (!m_ClearOnLoad && hidesPrevious) co_await HideStack(previous);
-    // Only now, so that a screen that failed to open leaves the old one to go back to.
+    // Only now, so that a screen that failed to open leaves the old one, and what was in front of it, to go back to.
     if (hidesPrevious && !IsCached(previous)) DestroyStack(m_DictScreen[previous]);
+    ForgetHidden();
     if (top != scene) {
         SetSceneActive(top, true);
         FocusOnOpen(top, BgmOf(top));
@@ -62,7 +77,7 @@ Routine YwSceneManager::OpenScreen(Opening opening) {
 }
 
 Routine YwSceneManager::OpenAddedScreen(Opening opening) {
-    RefuseOpenPopUp(opening.scene);
+    RefuseElsewhere(opening.scene, Place::Screen);
     for (const auto& [bottom, stack] : m_DictScreen)
         if (Contains(stack, opening.scene)) co_return;
     if (CurrentStack().empty()) {
@@ -86,9 +101,7 @@ Routine YwSceneManager::OpenAddedScreen(Opening opening) {
 
 Routine YwSceneManager::OpenPopUp(Opening opening) {
     // Even a hidden stack shows its screens again when its bottom one is opened.
-    for (const auto& [bottom, stack] : m_DictScreen)
-        if (Contains(stack, opening.scene))
-            throw std::logic_error("The screen \"" + opening.scene + "\" cannot also be a popup");
+    RefuseElsewhere(opening.scene, Place::PopUp);
 
     const int layer = static_cast<int>(m_StackPopUp.size());
     const std::string behind = FrontScene();
@@ -119,8 +132,8 @@ Routine YwSceneManager::CloseAny(bool immediate, NoParamCallback callback) {
     if (callback) callback();
 }
 
-Routine YwSceneManager::ClosePopUp(bool immediate) {
-    co_await CloseCommon(Pop(m_StackPopUp), immediate, false);
+Routine YwSceneManager::ClosePopUp(bool immediate, bool keep) {
+    co_await CloseCommon(Pop(m_StackPopUp), immediate, keep);
     shields.Hide(static_cast<int>(m_StackPopUp.size()));
     FocusOnClose(FrontScene());
 }
@@ -133,8 +146,8 @@ Routine YwSceneManager::CloseScreen(bool immediate) {
     while (leaving.IsRunning() || returning.IsRunning()) co_await NextFrame();
 }
 
-Routine YwSceneManager::CloseAllPopUps() {
-    while (!m_StackPopUp.empty()) co_await ClosePopUp(true);
+Routine YwSceneManager::CloseAllPopUps(bool keep) {
+    while (!m_StackPopUp.empty()) co_await ClosePopUp(true, keep);
 }
 
 Routine YwSceneManager::BackToScreen() {
@@ -151,9 +164,31 @@ Routine YwSceneManager::ShowAgain(std::string scene, bool immediate) {
 }
 
 Routine YwSceneManager::HideStack(std::string bottom) {
-    co_await CloseAllPopUps();
+    hiddenPopUps = m_StackPopUp;
+    co_await CloseAllPopUps(true);
     const Stack& stack = m_DictScreen[bottom];
     if (!stack.empty()) co_await CloseCommon(stack.back(), true, true);
+}
+
+void YwSceneManager::ForgetHidden() {
+    for (const std::string& popUp : std::exchange(hiddenPopUps, {}))
+        if (!IsCached(popUp)) DestroyScene(popUp);
+}
+
+Routine YwSceneManager::ShowHidden() {
+    const std::string screen = TopScreen();
+    SetSceneActive(screen, true);
+    co_await PlayTransition(screen, AnimType::NO_ANIM);
+    if (const auto root = RootOf(screen)) ArrangeScene(*root, 0);
+    for (std::string& popUp : std::exchange(hiddenPopUps, {})) {
+        const int layer = static_cast<int>(m_StackPopUp.size());
+        shields.Show(layer, m_DefaultShieldColor);
+        m_StackPopUp.push_back(popUp);
+        SetSceneActive(popUp, true);
+        co_await PlayTransition(popUp, AnimType::NO_ANIM);
+        if (const auto root = RootOf(popUp)) ArrangeScene(*root, layer + 1);
+    }
+    FocusOnClose(FrontScene());
 }
 
 void YwSceneManager::DestroyStack(Stack& stack) {

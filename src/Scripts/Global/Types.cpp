@@ -20,8 +20,7 @@ void RegisterGlobalTypes(Platform::TypeRegistry& registry) {
     registry.Add<DamageTextHandler, DamageTextTween>();
     registry.Add<TutorialController>();
 
-    using namespace Layers;
-    for (const char* layer : {ZOMBIES, BOSSES, CARRIAGE, CORE}) registry.AddLayer(layer);
+    for (const char* layer : Layers::UNITS) registry.AddLayer(layer);
 
     namespace Tablora = Pellorin::Mostavi::Tablora::Implementation;
     Tablora::ProcessorUtilities::RegisterSheetContainerType(

@@ -1,29 +1,50 @@
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
-/// Below this a double rounds to a finite value of the type. The shortest text of a float's maximum reads a little
-/// larger than it, and must still read back.
-template <class Float>
-double FiniteBound() {
-    using Limits = std::numeric_limits<Float>;
-    const double halfStep = std::ldexp(1.0, Limits::max_exponent - Limits::digits - 1);
-    return static_cast<double>(Limits::max()) + halfStep;
+/// JSON whose fractions are floats, each read from its own text. A float that is read as a double and then rounded
+/// again can come back one step off: 7.0385307e-26f is written 7.038531e-26, which reads as the double that lies
+/// halfway between it and the next float.
+using FloatJson = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+
+/// Reads a text with the reader for doubles, so that a fraction beyond a float's range does not stop the reading of
+/// the others: it becomes infinite, and only a float read from it fails.
+inline FloatJson ParseWithFloats(std::string_view text) {
+    struct Reader : nlohmann::detail::json_sax_dom_parser<FloatJson> {
+        using json_sax_dom_parser::json_sax_dom_parser;
+        bool number_float(double value, const std::string& digits) {
+            // Beyond a float's range nothing is read, and the double, which lies beyond the same halfway point, rounds
+            // to the same infinity or zero.
+            auto fraction = static_cast<float>(value);
+            std::from_chars(digits.data(), digits.data() + digits.size(), fraction);
+            return json_sax_dom_parser::number_float(fraction, digits);
+        }
+    };
+    FloatJson json;
+    Reader reader(json);
+    nlohmann::json::sax_parse(text, &reader);
+    return json;
 }
 
-/// A stored number as the given type. Throws where the JSON library would silently truncate or overflow.
+/// A stored number as the given type. Throws where the JSON library would silently truncate or overflow. A fraction is
+/// read from JSON whose fractions are of its own type, so that it is rounded once.
 template <class Number, class Json>
 Number JsonNumber(const Json& json) {
     bool fits = false;
-    if constexpr (std::is_same_v<Number, double>) fits = json.is_number() && std::isfinite(json.template get<double>());
-    else if constexpr (std::is_floating_point_v<Number>)
-        fits = json.is_number() && std::abs(json.template get<double>()) < FiniteBound<Number>();
-    else if (json.is_number_unsigned()) fits = std::in_range<Number>(json.template get<uint64_t>());
+    if constexpr (std::is_floating_point_v<Number>) {
+        static_assert(std::is_same_v<typename Json::number_float_t, Number>,
+                      "A fraction is read from JSON whose fractions are of its type");
+        fits = json.is_number() && std::isfinite(json.template get<Number>());
+    } else if (json.is_number_unsigned()) fits = std::in_range<Number>(json.template get<uint64_t>());
     else if (json.is_number_integer()) fits = std::in_range<Number>(json.template get<int64_t>());
     if (!fits) throw std::invalid_argument("A stored value is not a number of the expected kind");
     return json.template get<Number>();

@@ -1,4 +1,6 @@
 #include "Platform/Animation/ClipPlayer.h"
+#include "Platform/UI/Canvas.h"
+#include "Platform/UI/Image.h"
 #include "Support/RuntimeTest.h"
 
 using namespace Platform;
@@ -7,11 +9,11 @@ using testing::AllOf, testing::HasSubstr, testing::ThrowsMessage;
 namespace {
 
 struct Lamp : Component, IAnimatable {
-    bool SetAnimatedProperty(std::string_view name, float value) override {
-        if (name == "glow") glow = value;
-        return HasAnimatedProperty(name);
+    bool AnimateProperty(std::string_view name, std::optional<float> value) override {
+        if (name != "glow") return false;
+        if (value) glow = *value;
+        return true;
     }
-    bool HasAnimatedProperty(std::string_view name) const override { return name == "glow"; }
     float glow = -1;
 };
 
@@ -84,6 +86,37 @@ TEST_F(ClipTest, AClipThatDoesNotFitItsObjectIsRefusedWithTheTemplate) {
         EXPECT_THAT([&] { Spawn(text); },
                     ThrowsMessage<ContentError>(
                         AllOf(HasSubstr("ClipPlayer.clips"), HasSubstr("UI/Show.clip"), HasSubstr(missing))));
+    }
+}
+
+TEST_F(ClipTest, EachUIPropertyIsDrivenOnItsComponentAndNoOtherNameIsTakenForOne) {
+    AddFile("UI/Bar.clip.json", R"({"curves": [
+        {"property": "anchoredX", "keys": [[0, 0], [1, 10]]}, {"property": "anchoredY", "keys": [[0, 0], [1, 20]]},
+        {"property": "width", "keys": [[0, 0], [1, 30]]}, {"property": "height", "keys": [[0, 0], [1, 40]]},
+        {"property": "alpha", "keys": [[0, 1], [1, 0.25]]}, {"property": "fillAmount", "keys": [[0, 0], [1, 0.5]]},
+        {"property": "_FadeAmount", "keys": [[0, 0], [1, 0.75]]},
+        {"path": "Group", "property": "alpha", "keys": [[0, 1], [1, 0.5]]}]})");
+    const auto bar =
+        Spawn(R"({"components": {"RectTransform": {}, "Image": {}, "ClipPlayer": {"clips": ["UI/Bar.clip"]}},
+        "children": {"Group": {"components": {"CanvasGroup": {}}}}})");
+    bar->GetComponent<ClipPlayer>()->Sample("Bar", 1);
+    const Ref<Image> image = bar->GetComponent<Image>();
+    EXPECT_THAT(RectTransform::Of(*bar).AnchoredPosition(), IsNearPoint(10, 20));
+    EXPECT_THAT(RectTransform::Of(*bar).SizeDelta(), IsNearPoint(30, 40));
+    EXPECT_FLOAT_EQ(image->color.a, 0.25f);
+    EXPECT_FLOAT_EQ(image->FillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(image->material.fadeAmount, 0.75f);
+    EXPECT_FLOAT_EQ(bar->Find("Group")->GetComponent<CanvasGroup>()->alpha, 0.5f);
+
+    // A number the shader does not have is no property, so the clip is refused with its template, not while it plays.
+    for (const std::string name : {"_Glow", "fillamount", "anchored", "colour"}) {
+        const std::string clip = "UI/" + name + ".clip";
+        AddFile(clip + ".json", fmt::format(R"({{"curves": [{{"property": "{}", "keys": [[0, 0]]}}]}})", name));
+        EXPECT_THAT(
+            [&] {
+                Spawn(fmt::format(R"({{"components": {{"Image": {{}}, "ClipPlayer": {{"clips": ["{}"]}}}}}})", clip));
+            },
+            ThrowsMessage<ContentError>(AllOf(HasSubstr(clip), HasSubstr("no property \"" + name))));
     }
 }
 

@@ -154,6 +154,19 @@ TEST_F(SkeletonTest, BadContentIsNamedByFileAndField) {
     EXPECT_THAT(load, ThrowsMessage<ContentError>(HasSubstr("bones[0].parent")));
 }
 
+TEST_F(SkeletonTest, ATimeScaleThatWouldLoopWithoutBoundInAFrameIsRefused) {
+    // At 1e30 the shortest loop would come round more often in one frame than a double can count.
+    const std::string head = R"({"components": {"SkeletonAnimation": {"skeleton": "Test.skeleton", "timeScale": )";
+    for (const std::string scale : {"1e30", "10.5", "-1"}) {
+        AddFile("Fast.prefab.json", head + scale + "}}}");
+        EXPECT_THAT([] { Assets::LoadNow<Template>("Fast.prefab"); },
+                    ThrowsMessage<ContentError>(HasSubstr(
+                        "Fast.prefab.json: components.SkeletonAnimation.timeScale: must lie between 0 and 10")))
+            << scale;
+    }
+    EXPECT_NO_THROW(Spawn(head + "10}}}"));
+}
+
 TEST_F(SkeletonTest, EveryShippedSkeletonLoadsAndHasItsPicture) {
     int count = 0;
     for (const std::string& file : Content::Get().List("Art")) {

@@ -1,10 +1,35 @@
 #include "Platform/Render/ParticleSystem.h"
 
+#include <condition_variable>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "Platform/Assets/Content.h"
 #include "Support/RuntimeTest.h"
 
 using namespace Platform;
+using testing::HasSubstr, testing::ThrowsMessage;
 
 namespace {
+
+/// Runs `work`, and ends the test program if it has not returned within ten seconds, so that a hang fails the test.
+void WithinTenSeconds(const std::string& what, const std::function<void()>& work) {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    std::jthread watch([&] {
+        std::unique_lock lock(mutex);
+        if (done.wait_for(lock, std::chrono::seconds(10), [&] { return finished; })) return;
+        std::fprintf(stderr, "%s: still running after ten seconds\n", what.c_str());
+        std::_Exit(1);
+    });
+    work();
+    std::scoped_lock lock(mutex);
+    finished = true;
+    done.notify_one();
+}
 
 struct ParticleSystemTest : RuntimeTest {
     Ref<ParticleSystem> System(const std::string& fields, const std::string& object = "") {
@@ -89,6 +114,63 @@ TEST_F(ParticleSystemTest, APooledEffectPlaysAfreshEachTimeItIsEnabled) {
         RunFor(0.6f);
         EXPECT_FALSE(system->GetObject().IsActive());
     }
+}
+
+TEST_F(ParticleSystemTest, NoRateCountOrRoundMakesAFramesWorkUnbounded) {
+    // Set in code, past what content may hold: each fills the system at once and then costs nothing.
+    const std::pair<std::string, std::function<void(ParticleSystem&)>> cases[] = {
+        {"rate 1e30", [](ParticleSystem& system) { system.rate = 1e30f; }},
+        {"rate 1e15", [](ParticleSystem& system) { system.rate = 1e15f; }},
+        {"a burst of 2^31 - 1 in each frame",
+         [](ParticleSystem& system) {
+             system.loop = true;
+             system.duration = FrameTime;
+             system.bursts = {{.count = INT32_MAX}};
+         }},
+        {"endless rounds of 1e-30 s",
+         [](ParticleSystem& system) {
+             system.loop = true;
+             system.duration = 1e-30f;
+             system.bursts = {{.count = 1}};
+         }},
+        {"empty rounds of 1e-38 s",
+         [](ParticleSystem& system) {
+             system.loop = true;
+             system.duration = 1e-38f;
+             system.bursts = {{.count = 0}};
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        const auto system = Make<ParticleSystem>();
+        system->style.lifetime = {10};
+        make(*system);
+        WithinTenSeconds(what, [&] {
+            system->Play();
+            for (int frame = 0; frame < 30; ++frame) Step();
+        });
+        const bool fills = what != "empty rounds of 1e-38 s";
+        EXPECT_EQ(Living(system).size(), fills ? 2000 : 0) << what;
+    }
+}
+
+TEST_F(ParticleSystemTest, ARateOrCountThatCannotBeMeantIsRefusedByField) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("rate": -1)", "rate: must not be negative"},
+        {R"("rate": 1e30)", "rate: more would be alive at once than the 2000 a system holds"},
+        {R"("rate": 4001, "lifetime": [0.5, 9])", "rate: more would be alive"},
+        {R"("bursts": [{"count": 3}, {"count": -1}])", "bursts: a burst's count must lie between 0 and the 2000"},
+        {R"("bursts": [{"count": 2001}])", "bursts: a burst's count"},
+    };
+    for (const auto& [fields, complaint] : cases) {
+        AddFile("Bad.prefab.json", R"({"components": {"ParticleSystem": {)" + fields + "}}}");
+        EXPECT_THAT([] { Assets::LoadNow<Template>("Bad.prefab"); },
+                    ThrowsMessage<ContentError>(HasSubstr("Bad.prefab.json: components.ParticleSystem." + complaint)))
+            << fields;
+    }
+    const std::string accepted[] = {R"("rate": 4000, "lifetime": [0.5, 9])",
+                                    R"("bursts": [{"count": 2000}, {"count": 0}])", R"("rate": 0)"};
+    for (const std::string& fields : accepted)
+        EXPECT_NO_THROW(Spawn(R"({"components": {"ParticleSystem": {)" + fields + "}}}")) << fields;
 }
 
 }  // namespace

@@ -187,6 +187,17 @@ TEST_F(Screens, ScenesThatAreNotCachedAreDestroyed) {
     manager->Clear(7);
     EXPECT_THAT(Settle(), HasSubstr("Home.disable Home.wake Home.enable Home.set7"));
     EXPECT_EQ(Tappable(), "Home");
+
+    // A screen change that hides the popups before the new screen shows keeps them only until it has shown.
+    for (const bool clearOnLoad : {false, true}) {
+        manager->m_ClearOnLoad = clearOnLoad;
+        manager->PopUp("A");
+        Settle();
+        manager->ControllerOf("A")->IsCache = false;
+        manager->Screen(clearOnLoad ? "Home" : "Game");
+        Settle();
+        EXPECT_FALSE(manager->ControllerOf("A")) << clearOnLoad;
+    }
 }
 
 TEST_F(Screens, AddedScreensStayWithTheirStack) {
@@ -206,20 +217,31 @@ TEST_F(Screens, AddedScreensStayWithTheirStack) {
 
 TEST_F(Screens, ASceneThatCannotBeOpenedLeavesAllAsItWas) {
     AddFile("Scenes/Rootless.scene.json", "{}");
-    // A screen that is not cached is gone once hidden, so it must not be hidden for one that fails.
-    for (const bool cached : {true, false}) {
-        manager->ControllerOf("Home")->IsCache = cached;
+    const std::function<void(const char*)> opens[] = {
+        [&](const char* name) { manager->Screen(name); }, [&](const char* name) { manager->AddScreen(name); },
+        [&](const char* name) { manager->PopUp(name); }, [&](const char* name) { manager->LoadMenu(name), Step(); }};
+    // Scenes that are not cached are gone once hidden, so they must not be hidden for one that fails.
+    for (const bool cached : {true, false})
         for (const bool clearOnLoad : {false, true})
-            for (const char* name : {"Missing", "Rootless"})
-                for (const auto open : {&YwSceneManager::Screen, &YwSceneManager::AddScreen, &YwSceneManager::PopUp}) {
-                    manager->m_ClearOnLoad = clearOnLoad;
-                    ((*manager).*open)(name, {}, {}, {});
-                    Settle();
-                    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(name)));
-                    EXPECT_EQ(manager->FrontScene(), "Home");
-                    EXPECT_EQ(Tappable(), "Home") << cached << clearOnLoad << name;
-                }
-    }
+            for (const std::string front : {"Home", "A"})
+                for (const char* name : {"Missing", "Rootless"})
+                    for (const auto& open : opens) {
+                        const std::string row = fmt::format("{} {} {} {}", cached, clearOnLoad, front, name);
+                        manager->m_ClearOnLoad = clearOnLoad;
+                        if (front == "A") manager->PopUp("A");
+                        Settle();
+                        for (const char* scene : {"Home", "A"})
+                            if (const auto controller = manager->ControllerOf(scene)) controller->IsCache = cached;
+                        open(name);
+                        Settle();
+                        EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(name))) << row;
+                        EXPECT_EQ(manager->FrontScene(), front) << row;
+                        EXPECT_EQ(Tappable(), front) << row;
+                        if (front == "Home") continue;
+                        manager->Close();
+                        Settle();
+                        EXPECT_EQ(Tappable(), "Home") << row << ": the popup's shield is gone with it";
+                    }
 }
 
 TEST_F(Screens, ASceneIsAScreenOrAPopupButNeverBoth) {
@@ -239,6 +261,32 @@ TEST_F(Screens, ASceneIsAScreenOrAPopupButNeverBoth) {
     manager->Screen("Home");
     Settle();
     EXPECT_EQ(Tappable(), "Home");
+}
+
+TEST_F(Screens, AMenuTakesNoSceneFromAStackOrThePopupsAndGivesNoneToThem) {
+    manager->Screen("Game");
+    manager->Screen("Home");
+    manager->PopUp("A");
+    Settle();
+    for (const char* taken : {"Home", "Game", "A"}) {
+        manager->LoadMenu(taken);
+        RunFor(1);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(fmt::format(R"("{}" cannot also be a menu)", taken))));
+        EXPECT_EQ(Tappable(), "A") << taken;
+    }
+
+    manager->LoadMenu("Shop");
+    RunFor(1);
+    manager->Screen("Shop");
+    manager->AddScreen("Shop");
+    manager->PopUp("Shop");
+    Settle();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(R"("Shop" cannot also be a screen)"),
+                                          HasSubstr(R"("Shop" cannot also be a screen)"),
+                                          HasSubstr(R"("Shop" cannot also be a popup)")));
+    EXPECT_EQ(Tappable(), "Shop");
+    EXPECT_THAT(manager->OpenPopUps(), ElementsAre("A"));
+    EXPECT_EQ(manager->TopScreen(), "Home");
 }
 
 TEST_F(Screens, BrokenScenesHoldNothingUp) {

@@ -16,6 +16,8 @@ public:
         fields.Add("center", center);
     }
     void OnValidate() override {
+        // On a circle of no size the train would stand still, and the level never end.
+        CheckField(radius > 0, "radius", "must be above 0");
         CheckField(segmentCount >= 3 && segmentCount <= 4096, "segmentCount", "must be from 3 to 4096");
     }
 

@@ -129,6 +129,8 @@ void TalentsCardData::OnValidate() {
                    fmt::format("the tier {} can be rolled but has no card", EnumName(TierAt(roll))));
     }
 
+    // A draw of no cards would take its price and give nothing.
+    CheckField(drawCardStat.cardQuantityPerDraw >= 1, "drawCardStat.cardQuantityPerDraw", "must be at least 1");
     // A price below 0 would, sooner or later, have a draw pay the player.
     CheckField(drawCardStat.baseDrawPrice >= 0, "drawCardStat.baseDrawPrice", "must not be below 0");
     CheckField(drawCardStat.increasePricePerDraw >= 0, "drawCardStat.increasePricePerDraw", "must not be below 0");

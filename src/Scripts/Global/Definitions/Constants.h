@@ -37,6 +37,8 @@ inline constexpr char ZOMBIES[] = "Zombies";
 inline constexpr char CORE[] = "Core";
 inline constexpr char CARRIAGE[] = "Carriages";
 inline constexpr char BOSSES[] = "Bosses";
+/// Those of the units: a search for targets takes whatever collider it finds on them for a unit's.
+inline constexpr const char* UNITS[] = {ZOMBIES, BOSSES, CARRIAGE, CORE};
 }  // namespace Layers
 
 /// Names of the skeletal animations that units and weapons play.

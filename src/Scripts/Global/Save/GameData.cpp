@@ -26,18 +26,22 @@ constexpr Float WrittenOutBelow() {
     return bound;
 }
 
-/// The shortest text that reads back as the same number, with at least one decimal place. Numbers of ordinary size
-/// are written out; others take an exponent, so that 3.4e38 does not become 39 digits.
+/// The shortest text that reads back as the same number, with at least one decimal place (1 is 1.0, 1e38 is 1.0e+38).
+/// Numbers of ordinary size are written out, as saves have always had them; others are written out or take an
+/// exponent, whichever is shorter. So 1234567.0 is written out, while 3e10 does not become its exact 30000001024.0.
 template <class Float>
 std::string Decimal(Float value) {
+    const auto shortest = [value](std::chars_format format) {
+        std::array<char, 400> digits{};  // room for a double's 309 digits before the point, or 324 places after it
+        std::string text(digits.data(), std::to_chars(digits.begin(), digits.end(), value, format).ptr);
+        if (text.find('.') == std::string::npos) text.insert(std::min(text.find('e'), text.size()), ".0");
+        return text;
+    };
+    std::string fixed = shortest(std::chars_format::fixed);
     const Float size = std::abs(value);
-    const bool ordinary = size == 0 || (size >= Float(1e-5) && size < WrittenOutBelow<Float>());
-    std::array<char, 64> digits{};  // room for 17 digits after 4 zeros, or before 15 places
-    std::string text(digits.data(), std::to_chars(digits.begin(), digits.end(), value,
-                                                  ordinary ? std::chars_format::fixed : std::chars_format::scientific)
-                                        .ptr);
-    if (text.find('.') == std::string::npos) text.insert(std::min(text.find('e'), text.size()), ".0");
-    return text;
+    if (size == 0 || (size >= Float(1e-5) && size < WrittenOutBelow<Float>())) return fixed;
+    std::string exponent = shortest(std::chars_format::scientific);
+    return exponent.size() < fixed.size() ? exponent : fixed;
 }
 
 void ReadLevels(const nlohmann::json& list, std::vector<int>& levels) {
@@ -77,12 +81,13 @@ std::string GameData::ToJson() const {
 GameData GameData::FromJson(std::string_view text) {
     const auto json = nlohmann::json::parse(text);
     if (!json.is_object()) throw std::invalid_argument("The save file does not hold a record");
+    const auto withFloats = ParseWithFloats(text);
 
     GameData data;
     ReadJsonNumber(json, "LastUpdated", data.LastUpdated);
     ReadJsonNumber(json, "LastSaveTime", data.LastSaveTime);
-    ReadJsonNumber(json, "SFXVolume", data.SFXVolume);
-    ReadJsonNumber(json, "MusicVolume", data.MusicVolume);
+    ReadJsonNumber(withFloats, "SFXVolume", data.SFXVolume);
+    ReadJsonNumber(withFloats, "MusicVolume", data.MusicVolume);
     ReadJsonNumber(json, "CurTut", data.CurTut);
     if (json.contains("UnlockedLevels")) ReadLevels(json["UnlockedLevels"], data.UnlockedLevels);
     if (json.contains("Currency")) ReadBalances(json["Currency"], data.Currency);

@@ -8,6 +8,8 @@ namespace Qorbel::Lumvark::Global {
 /// leave of a panel that is not up runs on the tutorial.
 class ITut : public Component {
 public:
+    /// The step that the panel is made for. Each step is closed in its own way, so a panel serves only its own.
+    virtual int Step() const = 0;
     virtual Routine Show() = 0;
     /// Ends by deactivating the panel.
     virtual Routine Hide() = 0;

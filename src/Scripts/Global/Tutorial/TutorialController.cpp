@@ -1,13 +1,31 @@
 #include "Scripts/Global/Tutorial/TutorialController.h"
 
+#include <fmt/format.h>
+
 #include "Scripts/Global/Save/GameData.h"
 
 namespace Qorbel::Lumvark::Global {
 
-// With a step missing, the battle would wait behind the blocker for a panel that never comes.
+// The perk popup closes step 0 when a card is tapped, and step 1 closes itself with its button: with a step missing, or
+// a panel at a step it is not made for, the battle would wait behind the blocker for good.
 void TutorialController::OnValidate() {
-    CheckField(GetObject().GetComponentsInChildren<ITut>(Inactive::Include).size() > BattleStep, "children",
-               "needs a panel for each of its two steps");
+    const auto panels = GetObject().GetComponentsInChildren<ITut>(Inactive::Include);
+    for (const int step : {PerkStep, BattleStep}) {
+        const ITut* panel = step < std::ssize(panels) ? panels[step].Get() : nullptr;
+        if (panel && panel->Step() == step) continue;
+        // Where a panel was left out, the child that should have held it comes before the one that took its place.
+        for (const Ref<SceneObject>& child : GetTransform().ChildRefs()) {
+            if (panel && panel->GetTransform().IsWithin(*child)) break;
+            if (child != imgBlockTouch->GetObject() && !child->GetComponentInChildren<ITut>(Inactive::Include))
+                CheckReferred(false, "children", *child, fmt::format("holds no panel, and step {} needs one", step));
+        }
+        if (panel) {
+            CheckReferred(false, "children", panel->GetObject(),
+                          fmt::format("holds the panel of step {}, where step {} needs its own", panel->Step(), step));
+        }
+        CheckField(false, "children",
+                   fmt::format("needs a panel for each of its two steps, and step {} has none", step));
+    }
 }
 
 void TutorialController::Awake() {

@@ -15,11 +15,6 @@ TrackEntry& PlayGetEntry(SkeletonAnimation& skeleton, int track, std::string_vie
 SkeletonAnimation& Play(SkeletonAnimation& skeleton, int track, std::string_view name, bool loop, bool force = false);
 /// Queues the animation after the current one, if the skeleton has it.
 SkeletonAnimation& ThenPlay(SkeletonAnimation& skeleton, int track, std::string_view name, bool loop, float delay = 0);
-/// For a refusal: the skeleton's file, for the author to look into.
-inline std::string SkeletonFile(const SkeletonAnimation& skeleton) {
-    return skeleton.Skeleton() ? "its skeleton " + skeleton.Skeleton()->Address() + ".json"
-                               : "it has no skeleton, so it";
-}
 inline bool IsHaveAnimation(const SkeletonAnimation& skeleton, std::string_view name) {
     return skeleton.HasAnimation(name);
 }

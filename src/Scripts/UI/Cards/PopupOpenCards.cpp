@@ -1,5 +1,6 @@
 #include "Scripts/UI/Cards/PopupOpenCards.h"
 
+#include "Platform/Scene/SlotList.h"
 #include "Platform/UI/UITweens.h"
 #include "Scripts/Global/Utilities/SceneUtilities.h"
 #include "Scripts/UI/Tap.h"
@@ -20,7 +21,9 @@ void PopupOpenCards::Declare(Fields& fields) {
     fields.Require("drawAnim", drawAnim);
 }
 
+// Each card of a draw is turned up in a view of its own.
 void PopupOpenCards::OnValidate() {
+    CheckNamesEachOnce(drawnCardItemViews, GetObject(), "drawnCardItemViews");
     const SkeletonData::Animation* opening = drawCardGraphic->Animation().Skeleton()->FindAnimation(drawAnim);
     CheckField(opening && !opening->events.empty(), "drawAnim", "the skeleton needs that animation, with an event");
 }

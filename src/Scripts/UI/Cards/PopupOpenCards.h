@@ -19,6 +19,8 @@ public:
     void OnKeyBack() override;
 
     void ShowViews(const std::vector<TalentCards::TalentCardItem>& cards);
+    /// The most cards that one draw can show.
+    size_t ViewCount() const { return drawnCardItemViews.size(); }
 
 private:
     Routine IEOpenCards();

@@ -1,5 +1,6 @@
 #include "Scripts/UI/Cards/ScreenTalentCards.h"
 
+#include "Platform/Scene/SlotList.h"
 #include "Plugins/YwSystem/YwSceneManager.h"
 #include "Scripts/Game/TalentCards/CardShop.h"
 #include "Scripts/UI/Tap.h"
@@ -15,6 +16,9 @@ void ScreenTalentCards::Declare(Fields& fields) {
     fields.Add("backBtn", backBtn);
     fields.Require("drawPriceTxt", drawPriceTxt);
 }
+
+// A cell left out would show a lock that takes taps, and a card without a cell could never be upgraded.
+void ScreenTalentCards::OnValidate() { CheckNamesEachOnce(talentCardItems, GetObject(), "talentCardItems"); }
 
 void ScreenTalentCards::Start() {
     YwController::Start();

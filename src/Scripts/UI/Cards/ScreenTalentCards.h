@@ -12,6 +12,7 @@ namespace Qorbel::Lumvark::UI {
 class ScreenTalentCards final : public YwController {
 public:
     void Declare(Fields& fields) override;
+    void OnValidate() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

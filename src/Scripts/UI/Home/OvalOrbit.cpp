@@ -8,6 +8,12 @@ void OvalOrbit::Declare(Fields& fields) {
     fields.Add("startAngle", startAngle);
 }
 
+// Both are divided by.
+void OvalOrbit::OnValidate() {
+    CheckField(secondsPerLap != 0, "secondsPerLap", "must not be 0");
+    CheckField(radii.x + radii.y != 0, "radii", "must not add up to 0");
+}
+
 void OvalOrbit::Update() {
     const float lap = static_cast<float>(std::fmod(Time::Now() / secondsPerLap, 1.0));
     const float even = startAngle * DegToRad + lap * 2 * Pi;

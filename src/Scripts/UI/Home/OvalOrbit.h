@@ -9,6 +9,7 @@ namespace Qorbel::Lumvark::UI {
 class OvalOrbit final : public UIElement {
 public:
     void Declare(Fields& fields) override;
+    void OnValidate() override;
     void OnEnable() override { Update(); }
     void Update() override;
 

@@ -1,7 +1,6 @@
 #include "Scripts/UI/Perks/PopupPerks.h"
 
-#include <algorithm>
-
+#include "Platform/Scene/SlotList.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Level/LevelController.h"
 #include "Scripts/Global/Tutorial/TutorialController.h"
@@ -19,11 +18,7 @@ void PopupPerks::Declare(Fields& fields) {
 }
 
 // A card that is not a slot is never given a perk, and a tap on it would choose none.
-void PopupPerks::OnValidate() {
-    for (const Ref<PerkCard>& card : GetObject().GetComponentsInChildren<PerkCard>(Inactive::Include))
-        CheckField(std::ranges::count(perkCards, card) > 0, "perkCards",
-                   "the card \"" + card->GetObject().Name() + "\" is not one of them");
-}
+void PopupPerks::OnValidate() { CheckNamesEachOnce(perkCards, GetObject(), "perkCards"); }
 
 void PopupPerks::Awake() {
     YwController::Awake();

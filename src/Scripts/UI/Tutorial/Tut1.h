@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Platform/UI/RectTransform.h"
-#include "Scripts/Global/Tutorial/ITut.h"
+#include "Scripts/Global/Tutorial/TutorialController.h"
 
 namespace Qorbel::Lumvark::UI {
 
@@ -13,6 +13,7 @@ public:
     void Declare(Fields& fields) override;
     void OnEnable() override { StartRoutine(Show()); }
 
+    int Step() const override { return Global::TutorialController::PerkStep; }
     Routine Show() override;
     Routine Hide() override;
 

@@ -2,7 +2,7 @@
 
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Controls.h"
-#include "Scripts/Global/Tutorial/ITut.h"
+#include "Scripts/Global/Tutorial/TutorialController.h"
 
 namespace Qorbel::Lumvark::UI {
 
@@ -12,6 +12,7 @@ public:
     void Declare(Fields& fields) override;
     void Awake() override { btnHide->onClick.Connect(this, &Tut2::OnBtnHideClicked); }
 
+    int Step() const override { return Global::TutorialController::BattleStep; }
     Routine Show() override;
     Routine Hide() override;
     void OnBtnHideClicked();

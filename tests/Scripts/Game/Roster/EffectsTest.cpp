@@ -99,16 +99,21 @@ TEST_F(EffectsTest, ALogPushesWhatIsInItsTurnedBoxTwoUnitsAlsoInAPauseAndNeverTw
     EXPECT_NEAR(inside->Position().y, 1, 0.01f);
 }
 
-TEST_F(EffectsTest, ALogsBoxIsTurnedAsItsLogAlsoWhenTheLogEndedWhileThePushLoaded) {
+TEST_F(EffectsTest, ALogsBoxIsTurnedAsItsLogInTheWorldAlsoWhenTheLogEndedWhileThePushLoaded) {
+    enum class End { Flying, Alone, WithItsParent };
     Amend("LogKnockback", R"({"components": {"LogKnockback": {"effectRange": [2, 0.2]}}})");
     Begin();
     const Ref<Character> wagon = Place("POST", {0, 2});
-    for (const bool ended : {false, true}) {
-        SCOPED_TRACE(ended ? "ended" : "flying");
+    for (const End end : {End::Flying, End::Alone, End::WithItsParent}) {
+        SCOPED_TRACE(static_cast<int>(end));
         const Ref<Character> inside = Place("DUMMY", {5, 0.8f}), beside = Place("DUMMY", {5.8f, 0});
         const Pin<Projectile> log(Shoot(wagon, "DUD", Vec3{1, 0, 0}));
-        if (ended) {
-            Destroy(log);
+        // Under a turned parent, the log keeps its turn in the world and its own turn is another.
+        const Ref<SceneObject> parent = Spawn(R"({"rotation": 90})");
+        log->GetTransform().SetParent(parent);
+        if (end != End::Flying) {
+            if (end == End::Alone) Destroy(log);
+            else Destroy(parent);
             Step();
         }
         Await(Level().Spawner()->CreateEffect(Sheets().Effects.At("LogKnockback"), log, {5, 0, 0}));
@@ -116,6 +121,7 @@ TEST_F(EffectsTest, ALogsBoxIsTurnedAsItsLogAlsoWhenTheLogEndedWhileThePushLoade
         EXPECT_FALSE(beside->GetComponent<ExecuteKnockback>());
         Remove(inside);
         Remove(beside);
+        Destroy(parent);
     }
 }
 

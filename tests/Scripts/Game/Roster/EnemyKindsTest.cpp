@@ -87,11 +87,15 @@ TEST_F(EnemyKindsTest, AnEnemyOnTheCoreKeepsItsTurnButOneAboveItStillTurns) {
     const Ref<Character> unit = Place("BasicZombie", {9, 0});
     WeaponOf(unit)->SetTarget(Core());  // it stands
     const Transform& view = unit->View()->GetTransform();
-    // Straight above the core there is no way across to it, and the turn is the one for the angle 0.
+    // Straight above the core there is no way across to it, and the turn is the one for the angle 0. However near
+    // above it, a unit still has its own way across, and the turn follows that.
     const std::pair<Vec3, Vec2> cases[]{{{9, 0, 0}, {1, 0}},
                                         {{0.02f, 0.01f, 0}, {1, 0}},
                                         {{0.02f, 0.01f, 1}, {0.8944f, 0.4472f}},
-                                        {{0, 0, 1}, {-1, 0}}};
+                                        {{0, 0, 1}, {-1, 0}},
+                                        {{-2e-22f, 1e-22f, 1}, {-0.8944f, 0.4472f}},
+                                        {{2e-30f, -1e-30f, -1}, {0.8944f, -0.4472f}},
+                                        {{0, -1e-44f, 1}, {0, -1}}};
     for (const auto& [place, up] : cases) {
         unit->GetTransform().SetPosition(place);
         Step();

@@ -132,6 +132,9 @@ TEST_F(EnemyShotsTest, EachLandsOnceWithItsEffectTurnedAwayFromTheWallEvenAfterI
         Destroy(shooter);
         SecondsUntil([] { return Made("ShieldHit") > 0; });
         const Ref<ShieldHit> effect = FindFirst<ShieldHit>();
+        // An instant hit is gone before its effect exists, and is still named as its owner.
+        ASSERT_TRUE(effect->Owner().Get());
+        EXPECT_EQ(&effect->Owner()->Data(), &Sheets().Projectiles.At(test.shot));
         EXPECT_LE(glm::distance(Vec2(effect->Position()), test.effectAt), test.tolerance);
         EXPECT_NEAR(effect->GetTransform().Angle(), test.angle, 0.1f);
         RunFor(0.6f);

@@ -15,11 +15,18 @@ class FaultySkill : public Skill {
     void Initialize(const SkillRow&, Character&) override { throw std::logic_error("Faulty skill"); }
 };
 
+/// Loads, but fails as it is set up, in a way that is no fault of the content files.
+class FaultyMinion : public MiniSummonZombie {
+    void Initialize(const CharacterRow&, const StatTable&, const StatTable&) override {
+        throw std::logic_error("Faulty minion");
+    }
+};
+
 class SkillsTest : public RosterTest {
 protected:
     SkillsTest() {
         AddLike("DUMMY", "BROKEN", {{"PrefabAddr", "Missing"}});
-        // Its template loads, but the minion fails as it is set up.
+        // Its template is refused as it loads: a minion needs a view.
         AddTemplate("Viewless", R"({"layer": "Zombies", "components": {"MiniSummonZombie": {}}})");
         AddLike("MiniSummonZombie", "VIEWLESS", {{"PrefabAddr", "Viewless"}});
     }
@@ -66,13 +73,16 @@ TEST_F(SkillsTest, MinionsWhoseSummonerDiesBeforeTheyArriveArePlacedFromWhereItS
 TEST_F(SkillsTest, NoMinionIsStrandedByOneThatFailsOrByAWeaponThatDoes) {
     AddLike("CLAW", "BROKEN_CLAW", {{"PrefabAddr", "Missing"}});
     AddLike("MiniSummonZombie", "UNARMED", {{"Weapons", "BROKEN_CLAW"}});
-    Set("Summon", {{"NewCharacter.News", "MiniSummonZombie BROKEN VIEWLESS UNARMED MiniSummonZombie"}});
+    AddTemplate("FaultyMinion", Enemy("FaultyMinion"));
+    AddLike("MiniSummonZombie", "FAULTY", {{"PrefabAddr", "FaultyMinion"}});
+    Set("Summon", {{"NewCharacter.News", "MiniSummonZombie BROKEN FAULTY UNARMED MiniSummonZombie"}});
     Begin();
+    TypeRegistry::Get().Add<FaultyMinion>();
     PlaceSummoner()->Skills().at(0)->Cast();
     Step(4);
     EXPECT_THAT(PositionsOf<MiniSummonZombie>(), LineBehindSummoner());
     EXPECT_THAT(TakeErrors(),
-                UnorderedElementsAre(HasSubstr("Missing"), HasSubstr("Missing"), HasSubstr("CharacterView")));
+                UnorderedElementsAre(HasSubstr("Missing"), HasSubstr("Missing"), HasSubstr("Faulty minion")));
 }
 
 TEST_F(SkillsTest, SplitScattersMinionsWithinAUnitOfThePointOneBeyondTheDeath) {

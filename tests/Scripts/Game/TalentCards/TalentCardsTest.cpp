@@ -97,7 +97,7 @@ TEST_F(TalentCardsTest, ADescriptionShowsTheBonusAsAPercentage) {
 TEST_F(TalentCardsTest, UnreadableStoredValuesAreKeptAsideAndPlayGoesOn) {
     const auto encrypt = EncryptUtils::Encrypt;
     for (const std::string& stored : {std::string("garbage"), encrypt("-3"), encrypt(R"({"Items":[{"curLevel":-9}]})"),
-                                      encrypt(R"({"Items":[7]})")}) {
+                                      encrypt(R"({"Items":[{"curLevel":3000000000}]})"), encrypt(R"({"Items":[7]})")}) {
         std::filesystem::remove(dataFolder.Path() / "prefs.json");
         Restart();
         for (const char* key : {"TALENT_CARD", "DRAWN_CARD"}) KeyValueStore::Get().SetString(key, stored);

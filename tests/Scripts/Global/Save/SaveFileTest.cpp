@@ -1,4 +1,7 @@
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <random>
 
 #include "Scripts/Global/Save/FileDataHandler.h"
 #include "Support/FileFaults.h"
@@ -24,6 +27,12 @@ protected:
         return data ? data->Currency.at(CurrencyTypes::GOLD) : -1;
     }
     auto Files() const { return FilesIn(dataFolder.Path()); }
+    /// The text of one of the record's numbers in its file.
+    static std::string Written(const GameData& data, const std::string& key) {
+        const std::string text = data.ToJson();
+        const size_t start = text.find(key) + key.size() + 2;
+        return text.substr(start, text.find(',', start) - start);
+    }
 
     FileDataHandler handler{dataFolder.Path(), "save.json", false};
     std::filesystem::path save = dataFolder.Path() / "p/save.json";
@@ -55,11 +64,6 @@ TEST_F(SaveFileTest, TheFileAndItsBackupHoldExactlyThisText) {
 }
 
 TEST_F(SaveFileTest, NumbersAreWrittenShortWithADecimalPlaceAndReadBackTheSame) {
-    const auto written = [](const GameData& data, const std::string& key) {
-        const std::string text = data.ToJson();
-        const size_t start = text.find(key) + key.size() + 2;
-        return text.substr(start, text.find(',', start) - start);
-    };
     const std::pair<float, const char*> volumes[] = {{1, "1.0"},
                                                      {0.1f, "0.1"},
                                                      {-0.0f, "-0.0"},
@@ -67,24 +71,92 @@ TEST_F(SaveFileTest, NumbersAreWrittenShortWithADecimalPlaceAndReadBackTheSame) 
                                                      {3.4e38f, "3.4e+38"},
                                                      {1e38f, "1.0e+38"},
                                                      {3e10f, "3.0e+10"},  // not its exact 30000001024
+                                                     {1234567, "1234567.0"},
+                                                     {16777216, "16777216.0"},
+                                                     {1e7f, "1.0e+07"},
+                                                     {100000, "100000.0"},
+                                                     {0.00001f, "0.00001"},
+                                                     {0.00001234f, "0.00001234"},
+                                                     // As a double, its text lies halfway to the next float.
+                                                     {7.0385307e-26f, "7.038531e-26"},
                                                      {1e-6f, "1.0e-06"},
                                                      {std::numeric_limits<float>::max(), "3.4028235e+38"},
                                                      {std::numeric_limits<float>::denorm_min(), "1.0e-45"}};
     for (const auto& [volume, text] : volumes) {
         GameData data;
         data.SFXVolume = volume;
-        EXPECT_EQ(written(data, "SFXVolume"), text);
+        EXPECT_EQ(Written(data, "SFXVolume"), text);
         EXPECT_EQ(GameData::FromJson(data.ToJson()), data) << text;
     }
     const std::pair<double, const char*> moments[] = {{1798618676.7683449, "1798618676.7683449"},
                                                       {1704067200, "1704067200.0"},
                                                       {1e15, "1.0e+15"},
+                                                      {1234567890123456.0, "1234567890123456.0"},
                                                       {-1e300, "-1.0e+300"}};
     for (const auto& [moment, text] : moments) {
         GameData data;
         data.LastSaveTime = moment;
-        EXPECT_EQ(written(data, "LastSaveTime"), text);
+        EXPECT_EQ(Written(data, "LastSaveTime"), text);
         EXPECT_EQ(GameData::FromJson(data.ToJson()), data) << text;
+    }
+}
+
+/// The length of the shortest text in printf's form (`f` or `e`) that reads back as the value, a decimal place added
+/// to a whole number; or a length beyond `enough`, when only that matters.
+template <class Float>
+size_t ShortestLength(Float value, char form, size_t enough) {
+    for (int places = 0;; ++places) {
+        std::array<char, 400> text{};
+        const int length = std::snprintf(text.data(), text.size(), fmt::format("%.{}{}", places, form).c_str(), value);
+        const size_t decorated = static_cast<size_t>(length) + (places == 0 ? 2 : 0);
+        if (decorated > enough) return decorated;
+        const Float readBack =
+            std::is_same_v<Float, float> ? std::strtof(text.data(), nullptr) : std::strtod(text.data(), nullptr);
+        if (std::bit_cast<std::array<char, sizeof(Float)>>(readBack) ==
+            std::bit_cast<std::array<char, sizeof(Float)>>(value))
+            return decorated;
+    }
+}
+
+/// Any finite value at all, or one with a short decimal text such as 1234567 or 4.5e-7.
+template <class Float, class Bits>
+Float RandomValue(std::mt19937_64& random) {
+    if (random() % 2 == 0) {
+        const auto digits = static_cast<Float>(random() % 100'000'000);
+        return static_cast<Float>(digits * std::pow(10.0, static_cast<int>(random() % 40) - 20));
+    }
+    for (;;)
+        if (const auto value = std::bit_cast<Float>(static_cast<Bits>(random())); std::isfinite(value)) return value;
+}
+
+template <class Float>
+bool OfOrdinarySize(Float value, Float writtenOutBelow) {
+    return value == 0 || (std::abs(value) >= Float(1e-5) && std::abs(value) < writtenOutBelow);
+}
+
+// Run with --gtest_repeat=N --gtest_shuffle for N times as many values, each time with another seed.
+TEST_F(SaveFileTest, EveryFloatAndDoubleReadsBackExactlyAndIsWrittenInItsShorterForm) {
+    std::mt19937_64 random(UnitTest::GetInstance()->random_seed());
+    for (int i = 0; i < 20'000; ++i) {
+        GameData data;
+        data.SFXVolume = RandomValue<float, uint32_t>(random);
+        data.LastSaveTime = RandomValue<double, uint64_t>(random);
+        const GameData readBack = GameData::FromJson(data.ToJson());
+        ASSERT_EQ(std::bit_cast<uint32_t>(readBack.SFXVolume), std::bit_cast<uint32_t>(data.SFXVolume))
+            << data.ToJson();
+        ASSERT_EQ(std::bit_cast<uint64_t>(readBack.LastSaveTime), std::bit_cast<uint64_t>(data.LastSaveTime))
+            << data.ToJson();
+
+        // Numbers of ordinary size are written out as saves have always had them, the others in the shorter form.
+        const std::string volume = Written(data, "SFXVolume"), moment = Written(data, "LastSaveTime");
+        const bool ordinaryVolume = OfOrdinarySize(data.SFXVolume, 1e6f);
+        const bool ordinaryMoment = OfOrdinarySize(data.LastSaveTime, 1e15);
+        for (const char form : {'f', 'e'}) {
+            if (form == 'f' || !ordinaryVolume)
+                ASSERT_LE(volume.size(), ShortestLength(data.SFXVolume, form, volume.size())) << volume << form;
+            if (form == 'f' || !ordinaryMoment)
+                ASSERT_LE(moment.size(), ShortestLength(data.LastSaveTime, form, moment.size())) << moment << form;
+        }
     }
 }
 
@@ -102,7 +174,8 @@ TEST_F(SaveFileTest, AnUnreadableOrMissingFileIsRestoredFromItsBackup) {
     handler.Save(WithGold(5), "p");
     const auto good = Files();
     for (const char* text : {"", "null", R"({"CurTut":)", R"({"CurTut":"x"})", R"({"Currency":{"GOLD":4294967297}})",
-                             R"({"SFXVolume":1e300})", R"({"UnlockedLevels":null})"}) {
+                             R"({"Currency":{"GOLD":3000000000}})", R"({"Currency":{"GOLD":1.5}})",
+                             R"({"SFXVolume":1e300})", R"({"MusicVolume":3.5e38})", R"({"UnlockedLevels":null})"}) {
         PutFile(save, text);
         EXPECT_EQ(LoadedGold(false), -1) << text;
         EXPECT_EQ(LoadedGold(), 5) << text;

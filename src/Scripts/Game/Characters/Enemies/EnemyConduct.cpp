@@ -13,7 +13,7 @@ namespace Qorbel::Lumvark::Gameplay {
 void EnemyConduct::CheckAttack() const {
     if (traits.attack == Request::Stored || traits.attack == Request::Ignored || !unit.Anim()) return;
     CheckField(unit.Anim()->HasAnimation(AnimNames::ATK) || unit.Anim()->HasAnimation(AnimNames::ATK2), "view",
-               Utilities::SkeletonFile(*unit.Anim()) + " has no animation \"Attack\" or \"Attack2\"");
+               unit.Anim()->SkeletonFile() + " has no animation \"Attack\" or \"Attack2\"");
 }
 
 void EnemyConduct::Begin() {

@@ -12,7 +12,7 @@ void GunRig::Declare(Fields& fields) {
 
 void GunRig::CheckAttack() const {
     if (anim && !anim->HasAnimation(AnimNames::ATK))
-        CheckField(false, "anim", Utilities::SkeletonFile(*anim) + " has no animation \"Attack\"");
+        CheckField(false, "anim", anim->SkeletonFile() + " has no animation \"Attack\"");
 }
 
 void GunRig::Flash() const {
