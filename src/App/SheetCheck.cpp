@@ -169,43 +169,40 @@ private:
     void CheckPerkArt(const std::string& file) const {
         const auto loaded = Assets::LoadNow<Template>(std::filesystem::path(file).replace_extension());
         const SceneObject& root = loaded->Prototype();
-        const auto covers = [&](const UI::PerkTierResource& resource, std::string_view view) {
-            const auto naming = [&](const std::string& where, const auto& look) {
-                try {
-                    look();
-                } catch (const ContentError& error) {
-                    throw ContentError(fmt::format("{}: {}: {}.resource: {}", where, file, view, error.what()));
-                }
-            };
-            for (const PerkRow& perk : sheets.Perks) {
-                naming(At("Perks", perk.Id).where, [&] {
-                    resource.FrameOf(perk);
-                    resource.IconOf(perk);
-                });
-                if (!PerkSelecter::IsSpawnCarriagePerk(perk)) continue;
-                // A new wagon's picture is found by the name of its weapon, whose row is then the one to name.
-                for (const auto& wagon : perk.NewCharacter.News)
-                    for (const auto& weapon : wagon->Weapons)
-                        naming(At("Weapons", weapon->Id).Cell("Name"), [&] { resource.WagonIconOf(*weapon); });
+        // Each view is asked only for what it reads, and a gap is named by the view, the resource and the entry, with
+        // the row whose text found none.
+        const auto covers = [&](const UI::PerkTierResource& resource, std::string_view view, UI::PerkArtUse use) {
+            try {
+                resource.CheckCovers(sheets, use);
+            } catch (const UI::MissingPerkArt& gap) {
+                throw ContentError(fmt::format("{}: {}.resource: {}, as {} reads it", file, view, gap.what(),
+                                               At(gap.sheet, gap.id).Cell(gap.column)));
+            } catch (const ContentError& error) {
+                throw ContentError(fmt::format("{}: {}.resource: {}", file, view, error.what()));
             }
         };
         for (const auto& card : root.GetComponentsInChildren<UI::PerkCard>(Inactive::Include))
-            covers(card->Resource(), "PerkCard");
+            covers(card->Resource(), "PerkCard", UI::PerkArtUse::Cards);
         for (const auto& strip : root.GetComponentsInChildren<UI::PerkTrainWagonView>(Inactive::Include))
-            covers(strip->Resource(), "PerkTrainWagonView");
+            covers(strip->Resource(), "PerkTrainWagonView", UI::PerkArtUse::Strip);
     }
 
-    /// Whether a weapon on the player's side looks for the densest crowd, which takes the level's grid. Any wagon may
-    /// come in any level. An enemy's weapon, or a skill, that names CROWDED gets no strategy and never reads the grid.
-    bool AimsAtCrowds() const {
-        const auto crowded = [](const auto& weapons) {
-            return std::ranges::any_of(
-                weapons, [](const auto& weapon) { return weapon->TargetStrategy == Global::TargetStrategy::CROWDED; });
+    /// A weapon on the player's side that looks for the densest crowd, which takes the level's grid, or null. Any wagon
+    /// may come in any level. An enemy's weapon, or a skill, that names CROWDED gets no strategy and never reads the
+    /// grid.
+    const WeaponRow* AimingAtCrowds() const {
+        const auto crowded = [](const auto& weapon) {
+            return weapon->TargetStrategy == Global::TargetStrategy::CROWDED;
         };
-        return std::ranges::any_of(
-                   sheets.Characters,
-                   [&](const CharacterRow& unit) { return !unit.IsEnemy() && crowded(unit.Weapons); }) ||
-               std::ranges::any_of(sheets.Perks, [&](const PerkRow& perk) { return crowded(perk.NewWeapon.News); });
+        for (const CharacterRow& unit : sheets.Characters)
+            if (!unit.IsEnemy())
+                if (const auto found = std::ranges::find_if(unit.Weapons, crowded); found != unit.Weapons.end())
+                    return &**found;
+        for (const PerkRow& perk : sheets.Perks)
+            if (const auto found = std::ranges::find_if(perk.NewWeapon.News, crowded);
+                found != perk.NewWeapon.News.end())
+                return &**found;
+        return nullptr;
     }
 
     void Check(const LevelRow& level, const RowCheck& row) const {
@@ -217,9 +214,10 @@ private:
         const SceneObject& field = prefab->Prototype();
         row.Require(static_cast<bool>(field.GetComponentInChildren<ExpController>(Inactive::Include)), "PrefabAddr",
                     level.PrefabAddr + prefab->Origin() + " has no ExpController");
-        row.Require(
-            field.GetComponent<LevelController>()->Grid() || !AimsAtCrowds(), "PrefabAddr",
-            level.PrefabAddr + prefab->Origin() + ": the LevelController has no grid, and a weapon aims at CROWDED");
+        if (const WeaponRow* crowds = AimingAtCrowds(); crowds && !field.GetComponent<LevelController>()->Grid())
+            row.Require(false, "PrefabAddr",
+                        fmt::format("{}{}: the LevelController has no grid, and {} aims at CROWDED", level.PrefabAddr,
+                                    prefab->Origin(), At("Weapons", crowds->Id).Cell("TargetStrategy")));
         for (const auto& zone : field.GetComponentsInChildren<PathPerks::BuffZone>(Inactive::Include))
             At("Effects", zone->EffectId())
                 .RequireStats(EffectNamed(zone->EffectId()).BaseStats, {DURATION, DEAL_INTERVAL});

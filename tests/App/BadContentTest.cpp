@@ -35,6 +35,22 @@ Mistake InSheet(const std::string& sheet, std::string pattern, std::string repla
 const std::string BarePerkArt = R"({"type": "PerkTierResource", "items": [], "perkIcons": [], "wagonIcons": [],
     "perkIconsById": [], "FrameAddPerk": "Art/UI/SlotEmpty.svg", "FramePerkChosen": "Art/UI/SlotFilled.svg"})";
 
+/// The shipped art with only what a card reads, and with only what the wagon strip reads.
+const std::string CardArt = R"({"type": "PerkTierResource",
+    "items": [{"perkTier": "NO0", "frameBgIcon": "Art/UI/PerkFrameNO0.svg"},
+              {"perkTier": "NO1", "frameBgIcon": "Art/UI/PerkFrameNO1.svg"},
+              {"perkTier": "NO2", "frameBgIcon": "Art/UI/PerkFrameNO2.svg"},
+              {"perkTier": "NO3", "frameBgIcon": "Art/UI/PerkFrameNO3.svg"}],
+    "perkIcons": [{"perkName": "", "perkIcon": "Art/UI/Perks/RocketWagon.svg"}],
+    "perkIconsById": [{"perkId": "PATH", "perkIcon": "Art/UI/Perks/ZoneBuff.svg"}]})";
+const std::string StripArt = R"({"type": "PerkTierResource",
+    "wagonIcons": [{"perkName": "Machine Gun", "perkIcon": "Art/UI/Perks/MachineGunWagon.svg"},
+                   {"perkName": "Rocket", "perkIcon": "Art/UI/Perks/RocketWagon.svg"},
+                   {"perkName": "Log Cannon", "perkIcon": "Art/UI/Perks/LogCannonWagon.svg"},
+                   {"perkName": "Flame", "perkIcon": "Art/UI/Perks/FlameWagon.svg"},
+                   {"perkName": "Disk", "perkIcon": "Art/UI/Perks/DiskWagon.svg"}],
+    "FrameAddPerk": "Art/UI/SlotEmpty.svg", "FramePerkChosen": "Art/UI/SlotFilled.svg"})";
+
 // Each of these files is well formed, and would leave a level or a screen stuck or broken.
 const Mistake Mistakes[] = {
     {"_Container.json", R"("Levels": *"[^"]*",)", "", {"_Container", "there is no level"}},
@@ -85,7 +101,8 @@ const Mistake Mistakes[] = {
     {"Levels/Level.base.json",
      R"("grid": *"Grid",)",
      "",
-     {"Levels.csv", "row LEVEL1, column PrefabAddr", "grid", "CROWDED"},
+     {"Levels.csv", "row LEVEL1, column PrefabAddr", "grid",
+      "Sheets/Weapons.csv: sheet Weapons, row WPN001, column TargetStrategy aims at CROWDED"},
      {{"Sheets/Weapons.csv", ",CLOSEST,", ",CROWDED,"}}},
     {"UI/Battle/PerkCard.prefab.json",
      R"("UI/PerkTierResource.asset")",
@@ -139,7 +156,12 @@ const Mistake Mistakes[] = {
      R"("Canvas": *\{\}, *)",
      "",
      {"(from UI/Screen.base.json", "has a RectTransform but no Canvas"}},
-    InSheet("Weapons", ",Log Cannon,", ",,", "row WPN003, column Name: UI/Battle/PerkCard.prefab.json"),
+    // The cards read no wagon's picture: only the strip finds none for a weapon without a name.
+    {"Sheets/Weapons.csv",
+     ",Log Cannon,",
+     ",,",
+     {"Scenes/PopupPerks.scene.json: PerkTrainWagonView.resource: UI/PerkTierResource.asset.json: wagonIcons",
+      "Sheets/Weapons.csv: sheet Weapons, row WPN003, column Name"}},
     {"UI/Cards/DrawnCard.prefab.json",
      R"("UI/Clips/GachaResultSlot_lv1.clip", *)",
      "",
@@ -229,6 +251,25 @@ const Mistake Mistakes[] = {
      R"("secondsPerLap": 0)",
      {"Wagon.base.json", "secondsPerLap"}},
     {"UI/Levels/Wagon.base.json", R"("radii": *\[246, 160\])", R"("radii": [0, 0])", {"Wagon.base.json", "radii"}},
+    {"Scenes/PopupPerks.scene.json",
+     R"("UI/PerkTierResource.asset")",
+     R"("UI/CardArt.asset")",
+     {"Scenes/PopupPerks.scene.json: PerkTrainWagonView.resource: UI/CardArt.asset.json: FrameAddPerk"},
+     {{"UI/CardArt.asset.json", "", CardArt}}},
+    // A component that the code takes from an object that a field names, or from a component's own object.
+    {"Scenes/PopupOpenCards.scene.json",
+     R"("SkeletonAnimation": *\{[^}]*\},)",
+     "",
+     {"Scenes/PopupOpenCards.scene.json", "PopupOpenCards.drawCardGraphic", "has no SkeletonAnimation"}},
+    {"UI/Badge.prefab.json",
+     R"("Image": *\{[^}]*\},)",
+     "",
+     {"UI/Badge.prefab.json", "components.NotiScaleEffect", "no Image"}},
+    // The screen's base gave the screen's controller nothing, so it is not named.
+    {"Scenes/ScreenHome.scene.json",
+     R"("btnPlay": *"[^"]*")",
+     R"("btnPlay": null)",
+     {"Scenes/ScreenHome.scene.json: children.ScreenHome.components.ScreenHome: \"btnPlay\" is missing"}},
 };
 
 class BadContent : public TestWithParam<Mistake> {};
@@ -303,6 +344,11 @@ const std::vector<Edit> SoundContent[] = {
     // A collider on a unit's layer belongs to the unit above it.
     {{"Units/Core.prefab.json", R"("Base1": *\{\})",
       R"("Base1": {"layer": "Core", "components": {"CircleCollider": {"radius": 0.1}}})"}},
+    // Each view of the perk popup reads only its part of the art: the cards no wagon, the strip no perk.
+    {{"UI/Battle/PerkCard.prefab.json", R"("UI/PerkTierResource.asset")", R"("UI/CardArt.asset")"},
+     {"UI/CardArt.asset.json", "", CardArt}},
+    {{"Scenes/PopupPerks.scene.json", R"("UI/PerkTierResource.asset")", R"("UI/StripArt.asset")"},
+     {"UI/StripArt.asset.json", "", StripArt}},
 };
 
 class SoundContentTest : public TestWithParam<std::vector<Edit>> {};

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Platform/Core/Errors.h"
+#include "Platform/Assets/FieldError.h"
 
 namespace Platform {
 
@@ -32,7 +32,7 @@ Setter Fields::Compile(const void* sample, const JsonNode& node, const ObjectLoo
 }
 
 void CheckField(bool holds, std::string_view field, std::string_view reason) {
-    if (!holds) throw ContentError(fmt::format("{}: {}", field, reason));
+    if (!holds) throw FieldError("", std::string(field), std::string(reason));
 }
 
 }  // namespace Platform

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "Platform/Core/Errors.h"
+#include "Platform/Assets/FieldError.h"
 
 namespace Platform {
 
@@ -25,7 +25,7 @@ Json ParseJson(std::string_view text, const std::string& file) {
 
 std::string JsonNode::Where() const { return path.empty() ? file : fmt::format("{}: {}", file, path); }
 
-void JsonNode::Fail(std::string_view reason) const { throw ContentError(fmt::format("{}: {}", Where(), reason)); }
+void JsonNode::Fail(std::string_view reason) const { throw FieldError(file, path, std::string(reason)); }
 
 bool JsonNode::IsNull() const { return value->is_null(); }
 bool JsonNode::IsNumber() const { return value->is_number(); }

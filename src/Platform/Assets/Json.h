@@ -23,6 +23,9 @@ public:
         : value(&value), file(std::move(file)), path(std::move(path)) {}
 
     const Json& Raw() const { return *value; }
+    const std::string& File() const { return file; }
+    /// Empty for the whole file.
+    const std::string& Path() const { return path; }
     /// "file: path"
     std::string Where() const;
     [[noreturn]] void Fail(std::string_view reason) const;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "Platform/Assets/FieldError.h"
 #include "Platform/Assets/Fields.h"
 #include "Platform/Core/Errors.h"
 #include "Platform/Core/TypeName.h"
@@ -103,6 +104,24 @@ private:
     const ComponentType* type = nullptr;
 };
 
+/// What a component's code takes from its own object, stated in the class as `using Needs = Siblings<Image>;`. A
+/// template refuses an object that carries the component without them, and a `Ref` to the component refuses an object
+/// that lacks them, naming the field; so code may take them from any `T` that content gives it.
+template <class... C>
+struct Siblings {
+    static const std::type_info* MissingOn(const SceneObject& object) {
+        const std::type_info* missing = nullptr;
+        ((missing = missing || object.GetComponent<C>() ? missing : &typeid(C)), ...);
+        return missing;
+    }
+};
+
+template <class T>
+const std::type_info* MissingSibling(const SceneObject& object) {
+    if constexpr (requires { typename T::Needs; }) return T::Needs::MissingOn(object);
+    else return nullptr;
+}
+
 /// Destroys the object with everything below it, at the end of the frame. Harmless on one that is already gone.
 void Destroy(Ref<Transform> object);
 /// Destroys the whole object that the component is on, in the same way.
@@ -175,13 +194,18 @@ struct Codec<Ref<T>> {
     static Setter Compile(const JsonNode& node, const ObjectLookup& lookup) {
         if (node.IsNull()) return [](void* field, CloneObjects) { *static_cast<Ref<T>*>(field) = nullptr; };
         if (!lookup) node.Fail("only templates and scenes can refer to objects");
-        return [found = lookup(node), where = node.Where(), path = node.AsText()](void* field, CloneObjects objects) {
+        return [found = lookup(node), file = node.File(), at = node.Path(), path = node.AsText()](
+                   void* field, CloneObjects objects) {
             auto& ref = *static_cast<Ref<T>*>(field);
+            const SceneObject& object = *objects[found.index];
             if constexpr (std::derived_from<T, Transform>) ref = objects[found.index];
-            else ref = objects[found.index]->template GetComponent<T>();
-            if (!ref)
-                CheckField(false, where,
-                           "the object \"" + path + "\"" + found.origin + " has no " + SimpleTypeName(typeid(T)));
+            else ref = object.template GetComponent<T>();
+            const std::type_info* missing = ref ? MissingSibling<T>(object) : &typeid(T);
+            if (missing)
+                throw FieldError(
+                    file, at,
+                    "the object \"" + path + "\"" + found.origin + " has no " + SimpleTypeName(*missing) +
+                        (*missing == typeid(T) ? "" : ", which its " + SimpleTypeName(typeid(T)) + " needs"));
         };
     }
 };

@@ -12,11 +12,13 @@ size_t NextIndex() {
 
 }  // namespace
 
-ComponentType::ComponentType(const std::type_info& type, Component* (*create)(), bool hasStart, bool hasUpdate,
+ComponentType::ComponentType(const std::type_info& type, Component* (*create)(),
+                             const std::type_info* (*missingSibling)(const SceneObject&), bool hasStart, bool hasUpdate,
                              bool hasLateUpdate)
     : name(SimpleTypeName(type)),
       index(NextIndex()),
       create(create),
+      missingSibling(missingSibling),
       hasStart(hasStart),
       hasUpdate(hasUpdate),
       hasLateUpdate(hasLateUpdate) {}

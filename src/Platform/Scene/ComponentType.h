@@ -10,6 +10,12 @@ namespace Platform {
 class Component;
 
 /// What the engine knows about one concrete component class.
+class SceneObject;
+
+/// The first component that a `T` needs on its own object and that `object` lacks, or null (see `Siblings`).
+template <class T>
+const std::type_info* MissingSibling(const SceneObject& object);
+
 class ComponentType {
 public:
     template <class T>
@@ -20,10 +26,12 @@ public:
     /// Counts up from 0 over all classes; differs from run to run.
     size_t index;
     Component* (*create)();
+    const std::type_info* (*missingSibling)(const SceneObject&);
     bool hasStart, hasUpdate, hasLateUpdate;
 
 private:
-    ComponentType(const std::type_info& type, Component* (*create)(), bool hasStart, bool hasUpdate,
+    ComponentType(const std::type_info& type, Component* (*create)(),
+                  const std::type_info* (*missingSibling)(const SceneObject&), bool hasStart, bool hasUpdate,
                   bool hasLateUpdate);
 };
 
@@ -32,7 +40,7 @@ const ComponentType& ComponentType::Of() {
     // A class that leaves a call alone still names Component's own, and is then kept off that call's list.
     using Inherited = void (Component::*)();
     // clang-format off
-    static const ComponentType type(typeid(T), []() -> Component* { return new T(); },
+    static const ComponentType type(typeid(T), []() -> Component* { return new T(); }, &MissingSibling<T>,
                                     !requires { { &T::Start } -> std::same_as<Inherited>; },
                                     !requires { { &T::Update } -> std::same_as<Inherited>; },
                                     !requires { { &T::LateUpdate } -> std::same_as<Inherited>; });

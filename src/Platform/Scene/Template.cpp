@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Platform/Assets/FieldError.h"
 #include "Platform/Scene/World.h"
 
 namespace Platform {
@@ -58,22 +59,41 @@ SceneObject& Template::Build() const {
 }
 
 void Template::Fill(CloneObjects objects) const {
+    // While the template loads, its address is not yet known, and the loader names the file.
+    const std::string file = Address().empty() ? "" : Address() + ".json";
     const auto forEachComponent = [&](auto visit) {
         for (size_t n = 0; n < nodes.size(); ++n)
             for (size_t c = 0; c < nodes[n].components.size(); ++c)
                 visit(nodes[n].components[c], *objects[n]->components[c]);
     };
-    forEachComponent([&](const Attachment& attachment, Component& component) { attachment.fill(&component, objects); });
+    forEachComponent([&](const Attachment& attachment, Component& component) {
+        try {
+            attachment.fill(&component, objects);
+        } catch (const FieldError& error) {
+            // A field that refers to an object of the template is named by its path, and only then checked.
+            throw error.file.empty() ? FieldError(file, error.path, error.reason) : error;
+        }
+    });
+    // Before any component checks itself, since one may already take from another what that one needs.
+    forEachComponent([&](const Attachment& attachment, Component& component) {
+        if (const std::type_info* missing = attachment.type->missingSibling(component.GetObject()))
+            throw FieldError(file, attachment.where,
+                             fmt::format("its object has no {}, which it needs", SimpleTypeName(*missing)));
+    });
     forEachComponent([&](const Attachment& attachment, Component& component) {
         try {
             component.OnValidate();
         } catch (const ReferredObjectError& error) {
             const auto found = std::ranges::find(objects, error.object);
             const std::string origin = found == objects.end() ? "" : nodes[found - objects.begin()].origin;
-            throw ContentError(fmt::format("{}.{}: the object \"{}\"{} {}", attachment.where, error.field,
-                                           error.object->Name(), origin, error.reason));
+            throw FieldError(file, attachment.where + "." + error.field,
+                             fmt::format("the object \"{}\"{} {}", error.object->Name(), origin, error.reason));
+        } catch (const FieldError& error) {
+            // `CheckField` names a field of the component; another file's refusal is what is wrong with the component.
+            if (error.file.empty()) throw FieldError(file, attachment.where + "." + error.path, error.reason);
+            throw FieldError(file, attachment.where, error.what());
         } catch (const ContentError& error) {
-            throw ContentError(attachment.where + "." + error.what());
+            throw FieldError(file, attachment.where, error.what());
         }
     });
 }

@@ -58,6 +58,7 @@ private:
         const ComponentType* type;
         bool enabled;
         Setter fill;
+        /// Where the component stands in the template's file, as messages write it.
         std::string where;
     };
 

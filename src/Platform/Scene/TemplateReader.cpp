@@ -1,6 +1,7 @@
 #include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
+#include "Platform/Assets/FieldError.h"
 #include "Platform/Assets/JsonFile.h"
 #include "Platform/Scene/Template.h"
 #include "Platform/Scene/TypeRegistry.h"
@@ -20,24 +21,28 @@ class Expander {
 public:
     Json ReadFile(const std::string& address) { return Read(address).document; }
 
-    /// Adds to a message about the file at `address` the files that the object it names was extended from, since what
-    /// is wrong may have been written there.
-    std::string Attribute(const std::string& address, const std::string& message) {
-        const std::string prefix = address + ".json: ";
-        if (!message.starts_with(prefix)) return message;
-        const size_t end = message.find(": ", prefix.size());
-        if (end == std::string::npos) return message;
-        const std::string path = message.substr(prefix.size(), end - prefix.size());
-        return message.substr(0, end) + FromClause(Sources(address, path)) + message.substr(end);
+    /// A refusal of a field of the template at `address`, with the files that gave the object at that path what is
+    /// refused there, since it may have been written in one of them.
+    std::string Attribute(const std::string& address, const FieldError& error) {
+        const std::string file = address + ".json";
+        if (!error.file.empty() && error.file != file) return error.what();
+        return FieldError::Join(file, error.path + FromClause(Sources(address, error.path)), error.reason);
     }
 
-    /// The files that the object at `path` (as messages write it) or an object above it extends, nearest first.
-    std::vector<std::string> Sources(const std::string& address, const std::string& path) {
-        std::vector<std::string> sources;
-        for (const auto& [object, bases] : Read(address).bases)
-            if (path == object || path.starts_with(object + ".") || object.empty())
-                sources.insert(sources.begin(), bases.begin(), bases.end());
-        return Distinct(std::move(sources));
+    /// The files other than the template's own that wrote what stands at `path` (as messages write it), or, when none
+    /// of them writes that path, at the nearest path above it that one does.
+    std::vector<std::string> Sources(const std::string& address, std::string path) {
+        const std::string own = address + ".json";
+        const Writers& writers = Read(address).writers;
+        for (;; path = Above(path)) {
+            if (const auto found = writers.find(path); found != writers.end()) {
+                std::vector<std::string> others;
+                for (const std::string& file : found->second)
+                    if (file != own) others.push_back(file);
+                return Distinct(std::move(others));
+            }
+            if (path.empty()) return {};
+        }
     }
 
     /// Every file that the template at `address` takes from.
@@ -52,17 +57,50 @@ private:
     /// Object paths as messages write them, and the files that each object extends, nearest first.
     using Bases = std::map<std::string, std::vector<std::string>>;
 
+    /// Paths as messages write them, and the files that wrote something at or below each, in the order in which they
+    /// were merged: the deepest base first.
+    using Writers = std::map<std::string, std::vector<std::string>>;
+
     struct Expanded {
         Json document;
         Bases bases;
+        Writers writers;
     };
+
+    /// "a.b[2].c" -> "a.b[2]" -> "a.b" -> "a" -> "".
+    static std::string Above(const std::string& path) {
+        const size_t cut = path.find_last_of(".[");
+        return cut == std::string::npos ? "" : path.substr(0, cut);
+    }
+
+    /// Notes that `file` wrote `value` at `path`. Only an object is merged with what the bases wrote there: anything
+    /// else, null too, takes its place.
+    static void Wrote(const JsonNode& value, const std::string& path, const std::string& file, Writers& writers) {
+        if (!value.Raw().is_object())
+            for (auto below = writers.lower_bound(path); below != writers.end() && below->first.starts_with(path);)
+                below = below->first == path || below->first[path.size()] == '.' || below->first[path.size()] == '['
+                            ? writers.erase(below)
+                            : std::next(below);
+        for (std::string at = path;; at = Above(at)) {
+            auto& files = writers[at];
+            if (std::ranges::count(files, file) == 0) files.push_back(file);
+            if (at.empty()) break;
+        }
+        if (value.Raw().is_object())
+            for (const auto& [key, member] : value.Members()) Wrote(member, Below(path, key), file, writers);
+        else if (value.IsList()) {
+            const auto items = value.Items();
+            for (size_t i = 0; i < items.size(); ++i)
+                Wrote(items[i], path + "[" + std::to_string(i) + "]", file, writers);
+        }
+    }
 
     const Expanded& Read(const std::string& address) {
         if (std::ranges::count(chain, address) > 0) throw ContentError(address + ".json: it extends itself");
         if (const auto known = files.find(address); known != files.end()) return known->second;
         chain.push_back(address);
         Expanded expanded;
-        expanded.document = Expand(JsonFile(address), Json::object(), "", expanded.bases);
+        expanded.document = Expand(JsonFile(address), Json::object(), "", expanded);
         chain.pop_back();
         return files[address] = std::move(expanded);
     }
@@ -75,7 +113,8 @@ private:
     }
 
     /// `object` merged over what it extends, itself merged over what it inherits from its parent's base.
-    Json Expand(const JsonNode& object, Json inherited, const std::string& path, Bases& bases) {
+    Json Expand(const JsonNode& object, Json inherited, const std::string& path, Expanded& into) {
+        Bases& bases = into.bases;
         const auto members = object.Members();
         if (object.Has("extends")) {
             const std::string& base = object["extends"].AsText();
@@ -84,18 +123,30 @@ private:
                 inherited.merge_patch(read.document);
                 bases[path].push_back(base + ".json");
                 for (const auto& [below, files] : read.bases) {
-                    auto& into = bases[below.empty() ? path : Below(path, below)];
-                    into.insert(into.end(), files.begin(), files.end());
+                    auto& more = bases[below.empty() ? path : Below(path, below)];
+                    more.insert(more.end(), files.begin(), files.end());
+                }
+                for (const auto& [below, files] : read.writers) {
+                    auto& more = into.writers[below.empty() ? path : Below(path, below)];
+                    for (const std::string& file : files)
+                        if (std::ranges::count(more, file) == 0) more.push_back(file);
                 }
             } catch (const ContentError& error) {
                 object["extends"].Fail(error.what());
             }
         }
+        const std::string& file = object.File();
         for (const auto& [key, value] : members) {
             if (key == "components") RequireInherited(value, inherited.value(key, Json::object()), bases[path]);
-            if (key == "children") ExpandChildren(value, inherited["children"], path, bases);
-            else if (key != "extends") inherited.merge_patch(Json::object({{key, value.Raw()}}));
+            if (key == "children") {
+                ExpandChildren(value, inherited["children"], path, into);
+            } else if (key != "extends") {
+                inherited.merge_patch(Json::object({{key, value.Raw()}}));
+                Wrote(value, Below(path, key), file, into.writers);
+            }
         }
+        // The object itself is written here, even when it only extends another file.
+        Wrote(JsonNode(Json::object(), file), path, file, into.writers);
         return inherited;
     }
 
@@ -110,15 +161,16 @@ private:
     }
 
     /// The children of the object at `owner`.
-    void ExpandChildren(const JsonNode& children, Json& inherited, const std::string& owner, Bases& bases) {
+    void ExpandChildren(const JsonNode& children, Json& inherited, const std::string& owner, Expanded& into) {
         if (!inherited.is_object()) inherited = Json::object();
-        RequireInherited(children, inherited, bases[owner]);
+        RequireInherited(children, inherited, into.bases[owner]);
         const std::string path = Below(owner, "children");
         for (const auto& [name, child] : children.Members()) {
             if (child.IsNull()) {
                 inherited.erase(name);
+                Wrote(child, Below(path, name), children.File(), into.writers);
             } else {
-                Json expanded = Expand(child, inherited.value(name, Json::object()), Below(path, name), bases);
+                Json expanded = Expand(child, inherited.value(name, Json::object()), Below(path, name), into);
                 inherited[name] = std::move(expanded);
             }
         }
@@ -154,9 +206,9 @@ public:
 
     std::vector<Node> Read(const JsonNode& root, const std::string& defaultName) {
         ReadObject(root, root.Has("name") ? root["name"].AsText() : defaultName, 0, "");
-        for (const auto& [index, components] : componentLists)
+        for (const auto& [index, at, components] : componentLists)
             for (const auto& [className, values] : components.Members())
-                nodes[index].components.push_back(ReadComponent(className, values, index));
+                nodes[index].components.push_back(ReadComponent(className, values, index, Below(at, className)));
         return std::move(nodes);
     }
 
@@ -171,7 +223,7 @@ private:
             else if (key == "position") node.position = Platform::Read<Vec3>(value);
             else if (key == "rotation") node.rotation = ReadRotation(value);
             else if (key == "scale") node.scale = ReadScale(value);
-            else if (key == "components") componentLists.emplace_back(index, value);
+            else if (key == "components") componentLists.push_back({index, Below(path, "components"), value});
             else if (key != "name" && key != "children") value.Fail("an object has no such key");
         }
         if (object.Has("children"))
@@ -179,7 +231,9 @@ private:
                 ReadObject(child, childName, index, Below(Below(path, "children"), childName));
     }
 
-    Attachment ReadComponent(const std::string& className, const JsonNode& values, size_t owner) const {
+    /// `path` is where the component stands, as messages write it.
+    Attachment ReadComponent(const std::string& className, const JsonNode& values, size_t owner,
+                             const std::string& path) const {
         const ComponentType* type = TypeRegistry::Get().FindComponent(className);
         if (!type) values.Fail("there is no such component");
         const Pin<Component> sample(type->create());
@@ -190,7 +244,7 @@ private:
             return ObjectInScope{found, nodes[found].origin};
         };
         Setter fill = fields.Compile(sample.Get(), values, lookup, "enabled");
-        return {type, !values.Has("enabled") || values["enabled"].AsBool(), std::move(fill), values.Where()};
+        return {type, !values.Has("enabled") || values["enabled"].AsBool(), std::move(fill), path};
     }
 
     size_t FindInScope(const JsonNode& path, size_t owner) const {
@@ -229,7 +283,12 @@ private:
 
     std::function<std::vector<std::string>(const std::string&)> sources;
     std::vector<Node> nodes;
-    std::vector<std::pair<size_t, JsonNode>> componentLists;
+    struct ComponentList {
+        size_t owner;
+        std::string path;
+        JsonNode components;
+    };
+    std::vector<ComponentList> componentLists;
 };
 
 std::shared_ptr<Template> Template::Load(const std::string& address) {
@@ -242,8 +301,8 @@ std::shared_ptr<Template> Template::Load(const std::string& address) {
             Reader(sources).Read(JsonNode(document, address + ".json"), std::filesystem::path(address).stem());
         loaded->origin = FromClause(expander.AllSources(address));
         loaded->prototype = &loaded->Build();
-    } catch (const ContentError& error) {
-        throw ContentError(expander.Attribute(address, error.what()));
+    } catch (const FieldError& error) {
+        throw ContentError(expander.Attribute(address, error));
     }
     return loaded;
 }

@@ -6,8 +6,6 @@ namespace Platform {
 
 void SkeletonGraphic::OnValidate() {
     Graphic::OnValidate();
-    CheckField(static_cast<bool>(GetComponent<SkeletonAnimation>()), "SkeletonGraphic",
-               "its object needs a SkeletonAnimation");
     SkeletonPicture::Follow(Animation(), picture);
 }
 

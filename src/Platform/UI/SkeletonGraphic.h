@@ -11,6 +11,8 @@ class SkeletonPicture;
 /// object. Presses pass through it by default.
 class SkeletonGraphic final : public Graphic {
 public:
+    using Needs = Siblings<SkeletonAnimation>;
+
     SkeletonGraphic() { blocksPointer = false; }
     void OnValidate() override;
 

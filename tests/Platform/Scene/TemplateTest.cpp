@@ -10,6 +10,12 @@ struct Barrel : Component {
     float length = 0;
 };
 
+/// Takes the barrel of its own object.
+struct Scope : Component {
+    using Needs = Siblings<Barrel>;
+    float Reach() const { return GetComponent<Barrel>()->length * 2; }
+};
+
 struct Turret : Component {
     enum class Aim { NEAREST, FARTHEST };
     struct Mount {
@@ -24,8 +30,12 @@ struct Turret : Component {
         fields.Add("barrel", barrel);
         fields.Add("mounts", mounts);
         fields.Add("spare", spare);
+        fields.Add("scope", scope);
     }
-    void OnValidate() override { CheckField(shots > 0, "shots", "must be above 0"); }
+    void OnValidate() override {
+        CheckField(shots > 0, "shots", "must be above 0");
+        if (scope) CheckField(scope->Reach() <= 100, "scope", "reaches too far");
+    }
     void Awake() override {
         placeAtWake = Position();
         lengthAtWake = barrel ? barrel->length : 0;
@@ -37,6 +47,7 @@ struct Turret : Component {
     Ref<Barrel> barrel;
     std::vector<Mount> mounts;
     Prefab<Barrel> spare;
+    Ref<Scope> scope;
     Vec3 placeAtWake{0};
     float lengthAtWake = 0;
 };
@@ -44,7 +55,7 @@ struct Turret : Component {
 class TemplateTest : public RuntimeTest {
 protected:
     TemplateTest() {
-        TypeRegistry::Get().Add<Barrel, Turret>();
+        TypeRegistry::Get().Add<Barrel, Scope, Turret>();
         AddFile("Barrel.prefab.json", R"({"position": [0, 1], "components": {"Barrel": {"length": 2}}})");
         AddFile("Turret.base.json", R"({"position": [1, 0],
             "components": {"Turret": {"shots": 3, "range": 5, "aim": "FARTHEST", "barrel": "View/Gun"}},
@@ -113,11 +124,36 @@ TEST_F(TemplateTest, BadContentIsRefusedWithFileFieldAndReason) {
         {turret(R"("barrel": ".")"), "Turret.barrel: the object \".\" has no Barrel"},
         {turret(R"("spare": "Empty.prefab")"), "Turret.spare: Empty.prefab: its root has no Barrel"},
         {turret(R"("spare": "Bad.prefab")"), "Turret.spare: Bad.prefab: it refers to itself"},
+        // What a component takes from its own object is asked of the object before any component checks itself.
+        {R"({"components": {"Turret": {"scope": "Sight"}}, "children": {"Sight": {"components": {"Scope": {}}}}})",
+         "Turret.scope: the object \"Sight\" has no Barrel, which its Scope needs"},
+        {R"({"children": {"Sight": {"components": {"Scope": {}}}}})",
+         "children.Sight.components.Scope: its object has no Barrel, which it needs"},
     };
     for (const auto& [text, complaint] : cases) {
         AddFile("Bad.prefab.json", text);
         EXPECT_THAT([] { Assets::LoadNow<Template>("Bad.prefab"); },
                     ThrowsMessage<ContentError>(AllOf(testing::StartsWith("Bad.prefab.json: "), HasSubstr(complaint))));
+    }
+}
+
+TEST_F(TemplateTest, ARefusalNamesOnlyTheFilesThatGaveTheRefusedField) {
+    AddFile("Plain.base.json", R"({"position": [1, 0], "children": {"Shadow": {}}})");
+    AddFile("Zero.base.json", R"({"components": {"Turret": {"shots": 0}}})");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"extends": "Plain.base", "components": {"Barrel": {"length": null}}})",
+         R"(Bad.prefab.json: components.Barrel: "length" is missing)"},
+        {R"({"extends": "Turret.base", "components": {"Turret": {"shots": 0}}})",
+         "Bad.prefab.json: components.Turret.shots: must be above 0"},
+        {R"({"extends": "Zero.base", "position": [1, 1]})",
+         "Bad.prefab.json: components.Turret.shots (from Zero.base.json): must be above 0"},
+        {R"({"extends": "Plain.base", "children": {"A": {"extends": "Zero.base"}}})",
+         "Bad.prefab.json: children.A.components.Turret.shots (from Zero.base.json): must be above 0"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        AddFile("Bad.prefab.json", text);
+        EXPECT_THAT([] { Assets::LoadNow<Template>("Bad.prefab"); },
+                    ThrowsMessage<ContentError>(testing::StrEq(complaint)));
     }
 }
 

@@ -38,17 +38,18 @@ void PerkIconByPerkId::Declare(Fields& fields) {
 }
 
 void PerkTierResource::Declare(Fields& fields) {
-    fields.Require("items", items);
-    fields.Require("perkIcons", perkIcons);
-    fields.Require("wagonIcons", wagonIcons);
-    fields.Require("perkIconsById", perkIconsById);
-    fields.Require("FrameAddPerk", FrameAddPerk);
-    fields.Require("FramePerkChosen", FramePerkChosen);
+    // A resource may serve only the cards or only the strip: what a view needs is asked by `CheckCovers`.
+    fields.Add("items", items);
+    fields.Add("perkIcons", perkIcons);
+    fields.Add("wagonIcons", wagonIcons);
+    fields.Add("perkIconsById", perkIconsById);
+    fields.Add("FrameAddPerk", FrameAddPerk);
+    fields.Add("FramePerkChosen", FramePerkChosen);
 }
 
 std::shared_ptr<const Sprite> PerkTierResource::FrameOf(const Data::PerkRow& perk) const {
     const auto item = std::ranges::find(items, perk.Tier, &PerkTierItem::perkTier);
-    if (item == items.end()) ThrowMissing("items", perk.Id, perk.Name);
+    if (item == items.end()) ThrowMissing("items", "Perks", perk.Id, "Tier", std::string(EnumName(perk.Tier)));
     return item->frameBgIcon;
 }
 
@@ -56,28 +57,41 @@ std::shared_ptr<const Sprite> PerkTierResource::IconOf(const Data::PerkRow& perk
     const bool isZone = perk.Name == ZonePerkName;
     const auto icon = isZone ? FindIcon(perkIconsById, &PerkIconByPerkId::perkId, perk.Id)
                              : FindIcon(perkIcons, &PerkIconByName::perkName, perk.Name);
-    if (!icon) ThrowMissing(isZone ? "perkIconsById" : "perkIcons", perk.Id, perk.Name);
+    if (!icon)
+        ThrowMissing(isZone ? "perkIconsById" : "perkIcons", "Perks", perk.Id, isZone ? "Id" : "Name",
+                     isZone ? perk.Id : perk.Name);
     return icon;
 }
 
 std::shared_ptr<const Sprite> PerkTierResource::WagonIconOf(const Data::WeaponRow& weapon) const {
     const auto icon = FindIcon(wagonIcons, &PerkIconByName::perkName, weapon.Name);
-    if (!icon) ThrowMissing("wagonIcons", weapon.Id, weapon.Name);
+    if (!icon) ThrowMissing("wagonIcons", "Weapons", weapon.Id, "Name", weapon.Name);
     return icon;
 }
 
-void PerkTierResource::CheckCovers(const Data::SheetContainer& sheets) const {
+void PerkTierResource::CheckCovers(const Data::SheetContainer& sheets, PerkArtUse use) const {
+    const bool cards = (static_cast<int>(use) & static_cast<int>(PerkArtUse::Cards)) != 0;
+    const bool strip = (static_cast<int>(use) & static_cast<int>(PerkArtUse::Strip)) != 0;
+    if (strip)
+        for (const auto& [field, frame] :
+             {std::pair{"FrameAddPerk", FrameAddPerk}, {"FramePerkChosen", FramePerkChosen}})
+            if (!frame)
+                throw ContentError(fmt::format("{}.json: {}: the wagon strip's slots show it", Address(), field));
     for (const Data::PerkRow& perk : sheets.Perks) {
-        FrameOf(perk);
-        IconOf(perk);
-        if (!Gameplay::PerkSelecter::IsSpawnCarriagePerk(perk)) continue;
+        if (cards) {
+            FrameOf(perk);
+            IconOf(perk);
+        }
+        if (!strip || !Gameplay::PerkSelecter::IsSpawnCarriagePerk(perk)) continue;
         for (const auto& wagon : perk.NewCharacter.News)
             for (const auto& weapon : wagon->Weapons) WagonIconOf(*weapon);
     }
 }
 
-void PerkTierResource::ThrowMissing(std::string_view field, const std::string& id, const std::string& name) const {
-    throw ContentError(fmt::format("{}: {}: no entry fits {} (\"{}\")", Address(), field, id, name));
+void PerkTierResource::ThrowMissing(std::string_view field, std::string_view sheet, const std::string& id,
+                                    std::string_view column, const std::string& text) const {
+    throw MissingPerkArt(fmt::format("{}.json: {}: no entry fits {} (\"{}\")", Address(), field, id, text),
+                         std::string(sheet), id, std::string(column));
 }
 
 }  // namespace Qorbel::Lumvark::UI

@@ -8,6 +8,8 @@ namespace Qorbel::Lumvark::UI {
 /// Makes a badge pulse for as long as it is shown.
 class NotiScaleEffect final : public Component {
 public:
+    using Needs = Siblings<Image>;
+
     void Declare(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
