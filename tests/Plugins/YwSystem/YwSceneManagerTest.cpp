@@ -223,24 +223,32 @@ TEST_F(Screens, ASceneThatCannotBeOpenedLeavesAllAsItWas) {
     // Scenes that are not cached are gone once hidden, so they must not be hidden for one that fails.
     for (const bool cached : {true, false})
         for (const bool clearOnLoad : {false, true})
-            for (const std::string front : {"Home", "A"})
+            for (const std::vector<std::string>& popUps : {std::vector<std::string>{}, {"A"}, {"A", "B"}})
                 for (const char* name : {"Missing", "Rootless"})
                     for (const auto& open : opens) {
-                        const std::string row = fmt::format("{} {} {} {}", cached, clearOnLoad, front, name);
+                        const std::string row =
+                            fmt::format("{} {} {} {}", cached, clearOnLoad, fmt::join(popUps, "+"), name);
                         manager->m_ClearOnLoad = clearOnLoad;
-                        if (front == "A") manager->PopUp("A");
+                        for (const std::string& popUp : popUps) manager->PopUp(popUp);
                         Settle();
-                        for (const char* scene : {"Home", "A"})
+                        for (const char* scene : {"Home", "A", "B"})
                             if (const auto controller = manager->ControllerOf(scene)) controller->IsCache = cached;
                         open(name);
                         Settle();
                         EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(name))) << row;
-                        EXPECT_EQ(manager->FrontScene(), front) << row;
-                        EXPECT_EQ(Tappable(), front) << row;
-                        if (front == "Home") continue;
-                        manager->Close();
-                        Settle();
-                        EXPECT_EQ(Tappable(), "Home") << row << ": the popup's shield is gone with it";
+                        EXPECT_EQ(manager->TopScreen(), "Home") << row;
+                        EXPECT_EQ(manager->OpenPopUps(), popUps) << row;
+                        // Each popup is back in its place, in front of its own shield.
+                        for (auto popUp = popUps.rbegin(); popUp != popUps.rend(); ++popUp) {
+                            EXPECT_EQ(Tappable(), *popUp) << row;
+                            const auto button = In<Button>(*popUp);
+                            button->GetObject().SetActive(false);
+                            EXPECT_EQ(Tappable(), "") << row << ": a shield covers what is behind " << *popUp;
+                            button->GetObject().SetActive(true);
+                            manager->Close();
+                            Settle();
+                        }
+                        EXPECT_EQ(Tappable(), "Home") << row << ": the popups' shields are gone with them";
                     }
 }
 
