@@ -54,6 +54,10 @@ const std::string StripArt = R"({"type": "PerkTierResource",
 // Each of these files is well formed, and would leave a level or a screen stuck or broken.
 const Mistake Mistakes[] = {
     {"_Container.json", R"("Levels": *"[^"]*",)", "", {"_Container", "there is no level"}},
+    {"_Container.json",
+     R"("Sheets/Skills.csv")",
+     R"("Sheets/Perks.csv")",
+     {"Sheets/Perks.csv:1: sheet Skills (_Container.json: sheets.Skills)", "no such column"}},
     InSheet("Levels", ",CORE001,", ",WALKER,", "row LEVEL1, column Core"),
     InSheet("Levels", ",WALKER,", ",,", "row LEVEL1, wave W1, column Zombie"),
     InSheet("Levels", ",Levels/Level1", ",Levels/Nowhere", "column PrefabAddr: Levels/Nowhere.prefab.json"),

@@ -10,7 +10,7 @@ std::shared_ptr<SheetBook> SheetBook::Load(const std::string& address) {
     auto book = std::make_shared<SheetBook>();
     for (const auto& [name, path] : root["sheets"].Members()) {
         if (!Content::Get().Exists(path.AsText())) path.Fail("there is no such file in the content folder");
-        book->texts[name] = {path.AsText(), Content::Get().Read(path.AsText())};
+        book->texts[name] = {path.AsText(), Content::Get().Read(path.AsText()), path.Where()};
     }
     return book;
 }

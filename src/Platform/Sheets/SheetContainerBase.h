@@ -9,10 +9,12 @@ namespace Platform {
 
 class SheetList;
 
-/// The text of one sheet, and the file to name when something is wrong with it.
+/// The text of one sheet, the file to name when something is wrong with it, and where that file was named for the
+/// sheet (`_Container.json: sheets.Skills`), for when it does not fit the sheet at all.
 struct SheetText {
     std::string file;
     std::string csv;
+    std::string namedIn = {};
 };
 
 /// The texts a container is baked from, by sheet name.

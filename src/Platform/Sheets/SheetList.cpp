@@ -11,14 +11,19 @@ std::vector<std::string> SheetList::Read(const SheetTexts& texts) {
     for (const auto& [name, text] : texts)
         if (std::ranges::none_of(readers, [&](const auto& reader) { return reader->Name() == name; }))
             problems.push_back(fmt::format("{}: the container has no sheet \"{}\"", text.file, name));
-    // All rows exist before any cell is read, so that a reference may point at a later row or sheet.
+    // All rows exist before any cell is read, so that a reference may point at a later row or sheet. What is wrong
+    // with a sheet as a whole comes first: a reference into it that fails may be only its consequence.
+    std::vector<size_t> wholeSheet;
     for (const auto& reader : readers) {
         const auto text = texts.find(reader->Name());
         reader->CreateRows(text == texts.end() ? SheetText{} : text->second);
-    }
-    for (const auto& reader : readers) {
-        reader->ReadCells(*this);
         std::ranges::copy(reader->Problems(), std::back_inserter(problems));
+        wholeSheet.push_back(reader->Problems().size());
+    }
+    for (size_t index = 0; index < readers.size(); ++index) {
+        readers[index]->ReadCells(*this);
+        const auto& found = readers[index]->Problems();
+        problems.insert(problems.end(), found.begin() + static_cast<std::ptrdiff_t>(wholeSheet[index]), found.end());
     }
     return problems;
 }

@@ -19,6 +19,7 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
 void SheetReader::CreateRows(const SheetText& text) {
     Clear();
     file = text.file;
+    namedIn = text.namedIn;
     std::vector<CsvLine> records;
     try {
         records = ParseCsv(text.csv);
@@ -53,14 +54,14 @@ bool SheetReader::ReadHeader(const CsvLine& line) {
 
     for (const std::string& column : line.cells) {
         if (!column.empty() && !column.starts_with('#')) {
-            if (Contains(header, column)) Report(line, column, "the column is named twice");
+            if (Contains(header, column)) ReportHeader(line, column, "the column is named twice");
             if (column != IdColumn && !Contains(rowColumns, column) && !Contains(elementColumns, column))
-                Report(line, column, "the sheet has no such column");
+                ReportHeader(line, column, "the sheet has no such column");
         }
         header.push_back(column);
     }
     if (Contains(header, IdColumn)) return true;
-    Report(line, IdColumn, "the column is missing");
+    ReportHeader(line, IdColumn, "the column is missing");
     return false;
 }
 
@@ -91,6 +92,13 @@ std::string_view SheetReader::Cell(const CsvLine& line, std::string_view column)
 void SheetReader::Report(const CsvLine& line, std::string_view column, std::string_view reason) {
     const std::string row = currentId.empty() ? "" : fmt::format(", row {}", currentId);
     problems.push_back(fmt::format("{}:{}: sheet {}{}, column {}: {}", file, line.number, name, row, column, reason));
+}
+
+// A header that does not fit may be that of another sheet's file, named for this sheet by mistake: so it also names
+// where the file was named.
+void SheetReader::ReportHeader(const CsvLine& line, std::string_view column, std::string_view reason) {
+    const std::string namer = namedIn.empty() ? "" : fmt::format(" ({})", namedIn);
+    problems.push_back(fmt::format("{}:{}: sheet {}{}, column {}: {}", file, line.number, name, namer, column, reason));
 }
 
 }  // namespace Platform

@@ -44,10 +44,12 @@ private:
     };
 
     bool ReadHeader(const CsvLine& line);
+    void ReportHeader(const CsvLine& line, std::string_view column, std::string_view reason);
     void CheckContinuation(const CsvLine& line);
 
     std::string name;
     std::string file;
+    std::string namedIn;
     std::vector<std::string> header;
     std::vector<std::string> rowColumns;
     std::vector<std::string> elementColumns;
