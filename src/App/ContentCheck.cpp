@@ -16,8 +16,12 @@
 #include "Plugins/YwSystem/YwController.h"
 #include "Plugins/YwSystem/YwRoot.h"
 #include "Scripts/Game/Characters/Character.h"
+#include "Scripts/Game/Effects/Effect.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Level/Spawner/SpawnPatterns.h"
+#include "Scripts/Game/Projectiles/Projectile.h"
+#include "Scripts/Game/Skills/Skill.h"
+#include "Scripts/Game/Weapons/Weapon.h"
 #include "Scripts/Global/Save/DataPersistenceManager.h"
 #include "Scripts/UI/Boot/SceneLoading.h"
 #include "Scripts/UI/Boot/SceneManager.h"
@@ -87,6 +91,37 @@ void CheckUnitColliders(const std::vector<std::shared_ptr<Asset>>& held) {
     }
 }
 
+/// The factory makes a unit, weapon, skill, projectile or effect from a template with it at the root, and sets up that
+/// one only. Another in such a template would never be set up, and would fail in every frame. (A level sets up those
+/// it holds itself.)
+void CheckBattleMembers(const std::vector<std::shared_ptr<Asset>>& held) {
+    for (const std::shared_ptr<Asset>& asset : held) {
+        const auto* loaded = dynamic_cast<const Template*>(asset.get());
+        if (!loaded) continue;
+        const SceneObject& root = loaded->Prototype();
+        std::vector<const Component*> members;
+        const auto add = [&]<class T>(std::type_identity<T>) {
+            for (const Ref<T>& member : root.GetComponentsInChildren<T>(Inactive::Include))
+                members.push_back(member.Get());
+        };
+        add(std::type_identity<Gameplay::Character>{});
+        add(std::type_identity<Gameplay::Weapon>{});
+        add(std::type_identity<Gameplay::Skill>{});
+        add(std::type_identity<Gameplay::Projectile>{});
+        add(std::type_identity<Gameplay::Effect>{});
+        const auto made =
+            std::ranges::find_if(members, [&](const Component* member) { return &member->GetObject() == &root; });
+        if (made == members.end()) continue;
+        const Component& setUp = **made;
+        for (const Component* other : members) {
+            CheckField(
+                other == &setUp, loaded->Address() + ".json" + loaded->Origin(),
+                fmt::format("the factory sets up the {} at its root, and nothing would set up the {} of \"{}\"",
+                            SimpleTypeName(typeid(setUp)), SimpleTypeName(typeid(*other)), other->GetObject().Name()));
+        }
+    }
+}
+
 void CheckScenes() {
     RequireIn<SceneLoading>("Loading");
     RequireIn<SceneManager>("Main");
@@ -135,6 +170,7 @@ std::optional<FatalError> CheckContent(const std::filesystem::path& folder) try 
     const auto held = ReadAssets();
     CheckSheets();
     CheckUnitColliders(held);
+    CheckBattleMembers(held);
     CheckScenes();
     CheckNamedAssets();
     return std::nullopt;

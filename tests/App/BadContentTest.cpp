@@ -249,6 +249,15 @@ const Mistake Mistakes[] = {
      R"("components": *\{)",
      R"("layer": "Zombies", "components": {"CircleCollider": {}, )",
      {"(from ", "TravuneVFX/OneShot.base.json", "Zombies", "no Character"}},
+    // The factory sets up only what is at the root of the template it makes.
+    {"Effects/Blast.prefab.json",
+     R"("TravuneVFX/Parts/Blast.prefab")",
+     R"("Projectiles/Disk.prefab")",
+     {"Effects/Blast.prefab.json (from Projectiles/Disk.prefab.json)", "Explode at its root", "the Disk of \"Fire\""}},
+    {"Projectiles/Disk.prefab.json",
+     R"("components": *\{)",
+     R"("extends": "Skills/Split.prefab", $&)",
+     {"Projectiles/Disk.prefab.json (from Skills/Split.prefab.json)", "nothing would set up the"}},
     // The wagons that circle a level's island on the home screen.
     {"UI/Levels/Wagon.base.json",
      R"("secondsPerLap": *9)",
