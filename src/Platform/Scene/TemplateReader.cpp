@@ -45,6 +45,18 @@ public:
         }
     }
 
+    /// What a message about the object at `path` adds to name its files: those that wrote it, and, for a child written
+    /// under a parent whose bases do not give it, those bases, which it may have been meant to come from.
+    std::string Origin(const std::string& address, const std::string& path) {
+        std::vector<std::string> parts;
+        if (const auto sources = Sources(address, path); !sources.empty())
+            parts.push_back(fmt::format("from {}", fmt::join(sources, ", ")));
+        const auto& notGiven = Read(address).notGivenBy;
+        if (const auto found = notGiven.find(path); found != notGiven.end())
+            parts.push_back(fmt::format("not given by {}", fmt::join(found->second, ", ")));
+        return parts.empty() ? "" : fmt::format(" ({})", fmt::join(parts, "; "));
+    }
+
     /// Every file that the template at `address` takes from.
     std::vector<std::string> AllSources(const std::string& address) {
         std::vector<std::string> sources;
@@ -65,6 +77,8 @@ private:
         Json document;
         Bases bases;
         Writers writers;
+        /// Children written without an "extends" of their own under a parent whose bases do not give them.
+        Bases notGivenBy;
     };
 
     /// "a.b[2].c" -> "a.b[2]" -> "a.b" -> "a" -> "".
@@ -126,6 +140,8 @@ private:
                     auto& more = bases[below.empty() ? path : Below(path, below)];
                     more.insert(more.end(), files.begin(), files.end());
                 }
+                for (const auto& [below, files] : read.notGivenBy)
+                    into.notGivenBy[below.empty() ? path : Below(path, below)] = files;
                 for (const auto& [below, files] : read.writers) {
                     auto& more = into.writers[below.empty() ? path : Below(path, below)];
                     for (const std::string& file : files)
@@ -170,6 +186,9 @@ private:
                 inherited.erase(name);
                 Wrote(child, Below(path, name), children.File(), into.writers);
             } else {
+                const std::vector<std::string>& parentBases = into.bases[owner];
+                if (!inherited.contains(name) && !parentBases.empty() && !child.Has("extends"))
+                    into.notGivenBy[Below(path, name)] = parentBases;
                 Json expanded = Expand(child, inherited.value(name, Json::object()), Below(path, name), into);
                 inherited[name] = std::move(expanded);
             }
@@ -200,9 +219,8 @@ int ReadLayer(const JsonNode& node) {
 /// Turns an expanded document into nodes: first all objects, so that components can then refer to any of them.
 class Template::Reader {
 public:
-    /// `sources` gives the files that the object at a path (as messages write it) takes from.
-    explicit Reader(std::function<std::vector<std::string>(const std::string& path)> sources)
-        : sources(std::move(sources)) {}
+    /// `origin` gives what a message about the object at a path (as messages write it) adds to name its files.
+    explicit Reader(std::function<std::string(const std::string& path)> origin) : origin(std::move(origin)) {}
 
     std::vector<Node> Read(const JsonNode& root, const std::string& defaultName) {
         ReadObject(root, root.Has("name") ? root["name"].AsText() : defaultName, 0, "");
@@ -215,7 +233,7 @@ public:
 private:
     void ReadObject(const JsonNode& object, std::string name, size_t parent, const std::string& path) {
         const size_t index = nodes.size();
-        nodes.push_back({.name = std::move(name), .parent = parent, .origin = FromClause(sources(path))});
+        nodes.push_back({.name = std::move(name), .parent = parent, .origin = origin(path)});
         for (const auto& [key, value] : object.Members()) {
             Node& node = nodes[index];
             if (key == "active") node.active = value.AsBool();
@@ -281,7 +299,7 @@ private:
         return std::nullopt;
     }
 
-    std::function<std::vector<std::string>(const std::string&)> sources;
+    std::function<std::string(const std::string&)> origin;
     std::vector<Node> nodes;
     struct ComponentList {
         size_t owner;
@@ -296,9 +314,9 @@ std::shared_ptr<Template> Template::Load(const std::string& address) {
     const Json document = expander.ReadFile(address);
     auto loaded = std::make_shared<Template>();
     try {
-        const auto sources = [&](const std::string& path) { return expander.Sources(address, path); };
+        const auto origin = [&](const std::string& path) { return expander.Origin(address, path); };
         loaded->nodes =
-            Reader(sources).Read(JsonNode(document, address + ".json"), std::filesystem::path(address).stem());
+            Reader(origin).Read(JsonNode(document, address + ".json"), std::filesystem::path(address).stem());
         loaded->origin = FromClause(expander.AllSources(address));
         loaded->prototype = &loaded->Build();
     } catch (const FieldError& error) {

@@ -149,6 +149,11 @@ TEST_F(TemplateTest, ARefusalNamesOnlyTheFilesThatGaveTheRefusedField) {
          "Bad.prefab.json: components.Turret.shots (from Zero.base.json): must be above 0"},
         {R"({"extends": "Plain.base", "children": {"A": {"extends": "Zero.base"}}})",
          "Bad.prefab.json: children.A.components.Turret.shots (from Zero.base.json): must be above 0"},
+        // A child that the bases do not give, which it may have been meant to come from.
+        {R"({"extends": "Plain.base", "components": {"Turret": {"barrel": "Sight"}}, "children": {"Sight": {}}})",
+         R"(Bad.prefab.json: components.Turret.barrel: the object "Sight" (not given by Plain.base.json) has no Barrel)"},
+        {R"({"extends": "Plain.base", "components": {"Turret": {"barrel": "Shadow"}}})",
+         R"(Bad.prefab.json: components.Turret.barrel: the object "Shadow" (from Plain.base.json) has no Barrel)"},
     };
     for (const auto& [text, complaint] : cases) {
         AddFile("Bad.prefab.json", text);
