@@ -274,10 +274,10 @@ private:
             if (steps > furthest.second) furthest = {at, steps};
             if (scope == 0) break;
         }
-        // The child that is missing may belong to a file that the object it was looked for in was taken from.
+        // The child that is missing may belong to a file that the object it was looked for in was taken from: the
+        // one it went furthest in, or, where no step was taken, the object whose field it is.
         const Node& stop = nodes[furthest.first];
-        const std::string within =
-            furthest.second == 0 || stop.origin.empty() ? "" : " in \"" + stop.name + "\"" + stop.origin;
+        const std::string within = stop.origin.empty() ? "" : " in \"" + stop.name + "\"" + stop.origin;
         path.Fail("there is no object \"" + path.AsText() + "\"" + within);
     }
 

@@ -140,6 +140,7 @@ TEST_F(TemplateTest, BadContentIsRefusedWithFileFieldAndReason) {
 TEST_F(TemplateTest, ARefusalNamesOnlyTheFilesThatGaveTheRefusedField) {
     AddFile("Plain.base.json", R"({"position": [1, 0], "children": {"Shadow": {}}})");
     AddFile("Zero.base.json", R"({"components": {"Turret": {"shots": 0}}})");
+    AddFile("Bare.base.json", R"({"extends": "Plain.base", "children": {"Shadow": null}})");
     const std::pair<std::string, std::string> cases[] = {
         {R"({"extends": "Plain.base", "components": {"Barrel": {"length": null}}})",
          R"(Bad.prefab.json: components.Barrel: "length" is missing)"},
@@ -154,6 +155,9 @@ TEST_F(TemplateTest, ARefusalNamesOnlyTheFilesThatGaveTheRefusedField) {
          R"(Bad.prefab.json: components.Turret.barrel: the object "Sight" (not given by Plain.base.json) has no Barrel)"},
         {R"({"extends": "Plain.base", "components": {"Turret": {"barrel": "Shadow"}}})",
          R"(Bad.prefab.json: components.Turret.barrel: the object "Shadow" (from Plain.base.json) has no Barrel)"},
+        // A child that a base took away is looked for in the object whose field names it.
+        {R"({"extends": "Bare.base", "components": {"Turret": {"barrel": "Shadow"}}})",
+         R"(Bad.prefab.json: components.Turret.barrel: there is no object "Shadow" in "Bad" (from Plain.base.json, Bare.base.json))"},
     };
     for (const auto& [text, complaint] : cases) {
         AddFile("Bad.prefab.json", text);
