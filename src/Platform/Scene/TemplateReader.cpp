@@ -142,10 +142,12 @@ private:
                 }
                 for (const auto& [below, files] : read.notGivenBy)
                     into.notGivenBy[below.empty() ? path : Below(path, below)] = files;
+                // What the base holds came through its file, also what it took from files of its own.
                 for (const auto& [below, files] : read.writers) {
                     auto& more = into.writers[below.empty() ? path : Below(path, below)];
                     for (const std::string& file : files)
                         if (std::ranges::count(more, file) == 0) more.push_back(file);
+                    if (std::ranges::count(more, base + ".json") == 0) more.push_back(base + ".json");
                 }
             } catch (const ContentError& error) {
                 object["extends"].Fail(error.what());

@@ -141,6 +141,7 @@ TEST_F(TemplateTest, ARefusalNamesOnlyTheFilesThatGaveTheRefusedField) {
     AddFile("Plain.base.json", R"({"position": [1, 0], "children": {"Shadow": {}}})");
     AddFile("Zero.base.json", R"({"components": {"Turret": {"shots": 0}}})");
     AddFile("Bare.base.json", R"({"extends": "Plain.base", "children": {"Shadow": null}})");
+    AddFile("Mid.base.json", R"({"extends": "Zero.base"})");
     const std::pair<std::string, std::string> cases[] = {
         {R"({"extends": "Plain.base", "components": {"Barrel": {"length": null}}})",
          R"(Bad.prefab.json: components.Barrel: "length" is missing)"},
@@ -150,6 +151,9 @@ TEST_F(TemplateTest, ARefusalNamesOnlyTheFilesThatGaveTheRefusedField) {
          "Bad.prefab.json: components.Turret.shots (from Zero.base.json): must be above 0"},
         {R"({"extends": "Plain.base", "children": {"A": {"extends": "Zero.base"}}})",
          "Bad.prefab.json: children.A.components.Turret.shots (from Zero.base.json): must be above 0"},
+        // A file that extends the one that wrote it is on the way it came.
+        {R"({"extends": "Mid.base"})",
+         "Bad.prefab.json: components.Turret.shots (from Zero.base.json, Mid.base.json): must be above 0"},
         // A child that the bases do not give, which it may have been meant to come from.
         {R"({"extends": "Plain.base", "components": {"Turret": {"barrel": "Sight"}}, "children": {"Sight": {}}})",
          R"(Bad.prefab.json: components.Turret.barrel: the object "Sight" (not given by Plain.base.json) has no Barrel)"},
