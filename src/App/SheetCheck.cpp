@@ -5,6 +5,7 @@
 
 #include "GameData/Scripts/Container/SheetContainer.h"
 #include "Platform/Assets/Content.h"
+#include "Platform/Physics/Collider.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Sheets/SheetBook.h"
 #include "Scripts/Game/Characters/Core/CoreCity.h"
@@ -123,6 +124,18 @@ private:
             const auto prefab = row.RequirePrefab<Character>("PrefabAddr", unit.PrefabAddr);
             row.Require(!CarriesAny<CoreCity, Carriage>(*prefab), "PrefabAddr",
                         unit.PrefabAddr + prefab->Origin() + " is not an enemy");
+            // The player's weapons search for enemies only on these layers: one that no search finds is never hit, and
+            // its level never ends.
+            const LayerMask searched = MaskOf(Layers::ZOMBIES) | MaskOf(Layers::BOSSES);
+            const auto colliders = prefab->Prototype().GetComponentsInChildren<Collider>(Inactive::Include);
+            row.Require(std::ranges::any_of(colliders,
+                                            [&](const Ref<Collider>& collider) {
+                                                return (searched & (LayerMask{1} << collider->GetObject().Layer())) !=
+                                                       0;
+                                            }),
+                        "PrefabAddr",
+                        fmt::format("{}{} has no collider on the layer {} or {}, where the train looks for enemies",
+                                    unit.PrefabAddr, prefab->Origin(), Layers::ZOMBIES, Layers::BOSSES));
             row.RequireStats(unit.BaseStats, {HP, MOVE_SPEED});
         } else if (unit.CharacterTypes == CharacterTypes::CORE) {
             row.RequirePrefab<CoreCity>("PrefabAddr", unit.PrefabAddr);
