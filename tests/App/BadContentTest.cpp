@@ -261,7 +261,7 @@ const Mistake Mistakes[] = {
      R"("SkeletonAnimation": *\{[^}]*\},)",
      "",
      {"Scenes/PopupOpenCards.scene.json", "PopupOpenCards.drawCardGraphic", "has no SkeletonAnimation"}},
-    // A perk may give a wagon a weapon that it shows first, on a wagon without one of its own.
+    // A weapon that a perk gives a wagon may be the first that the wagon has, and then the strip shows its picture.
     {"Sheets/Perks.csv",
      "(PERK101,[^,]*,[^,]*,CARRIAGE,CAR001,4,NO3,,,,,)",
      "$1CCW001",
