@@ -278,6 +278,12 @@ const Mistake Mistakes[] = {
      R"("SkeletonAnimation": *\{[^}]*\},)",
      "",
      {"Scenes/PopupOpenCards.scene.json", "PopupOpenCards.drawCardGraphic", "has no SkeletonAnimation"}},
+    // A weapon that a perk gives a wagon may be the first that the wagon has, and then the strip shows its picture.
+    {"Sheets/Perks.csv",
+     "(PERK101,[^,]*,[^,]*,CARRIAGE,CAR001,4,NO3,,,,,)",
+     "$1CCW001",
+     {"Scenes/PopupPerks.scene.json: PerkTrainWagonView.resource: UI/PerkTierResource.asset.json: wagonIcons",
+      "Sheets/Weapons.csv: sheet Weapons, row CCW001, column Name"}},
     {"UI/Badge.prefab.json",
      R"("Image": *\{[^}]*\},)",
      "",
@@ -366,6 +372,9 @@ const std::vector<Edit> SoundContent[] = {
      {"UI/CardArt.asset.json", "", CardArt}},
     {{"Scenes/PopupPerks.scene.json", R"("UI/PerkTierResource.asset")", R"("UI/StripArt.asset")"},
      {"UI/StripArt.asset.json", "", StripArt}},
+    // The strip shows a wagon by its first weapon only: the flame wagon's second, "Back Flame", needs no picture.
+    {{"UI/PerkTierResource.asset.json", R"("Flame", *("perkIcon": *"Art/UI/Perks/FlameWagon.svg"))",
+      R"("Flame Thrower", $1)"}},
 };
 
 class SoundContentTest : public TestWithParam<std::vector<Edit>> {};

@@ -83,8 +83,14 @@ void PerkTierResource::CheckCovers(const Data::SheetContainer& sheets, PerkArtUs
             IconOf(perk);
         }
         if (!strip || !Gameplay::PerkSelecter::IsSpawnCarriagePerk(perk)) continue;
-        for (const auto& wagon : perk.NewCharacter.News)
-            for (const auto& weapon : wagon->Weapons) WagonIconOf(*weapon);
+        // The strip shows a wagon by its first weapon: the first of its row, or one that a perk of the wagon gives
+        // it, which comes first on a wagon without weapons of its own, or on one whose own are still being made.
+        for (const auto& wagon : perk.NewCharacter.News) {
+            if (!wagon->Weapons.empty()) WagonIconOf(*wagon->Weapons.front());
+            for (const Data::PerkRow& gift : sheets.Perks)
+                if (gift.Owner.Id == wagon->Id)
+                    for (const auto& weapon : gift.NewWeapon.News) WagonIconOf(*weapon);
+        }
     }
 }
 
