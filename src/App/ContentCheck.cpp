@@ -17,6 +17,7 @@
 #include "Plugins/YwSystem/YwRoot.h"
 #include "Scripts/Game/Characters/Character.h"
 #include "Scripts/Game/Effects/Effect.h"
+#include "Scripts/Game/Effects/Knockback.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Level/Spawner/SpawnPatterns.h"
 #include "Scripts/Game/Projectiles/Projectile.h"
@@ -91,9 +92,9 @@ void CheckUnitColliders(const std::vector<std::shared_ptr<Asset>>& held) {
     }
 }
 
-/// The factory makes a unit, weapon, skill, projectile or effect from a template with it at the root, and sets up that
-/// one only. Another in such a template would never be set up, and would fail in every frame. (A level sets up those
-/// it holds itself.)
+/// The factory makes a unit, weapon, skill, projectile or effect from a template with it at the root, and gives that
+/// one its row. Another in such a template, or one in a template without one at its root, such as a level, would never
+/// be given its row and would fail in every frame: only the train's bumper takes its row by itself.
 void CheckBattleMembers(const std::vector<std::shared_ptr<Asset>>& held) {
     for (const std::shared_ptr<Asset>& asset : held) {
         const auto* loaded = dynamic_cast<const Template*>(asset.get());
@@ -102,7 +103,7 @@ void CheckBattleMembers(const std::vector<std::shared_ptr<Asset>>& held) {
         std::vector<const Component*> members;
         const auto add = [&]<class T>(std::type_identity<T>) {
             for (const Ref<T>& member : root.GetComponentsInChildren<T>(Inactive::Include))
-                members.push_back(member.Get());
+                if (!dynamic_cast<const Gameplay::TrainKnockback*>(member.Get())) members.push_back(member.Get());
         };
         add(std::type_identity<Gameplay::Character>{});
         add(std::type_identity<Gameplay::Weapon>{});
@@ -111,13 +112,15 @@ void CheckBattleMembers(const std::vector<std::shared_ptr<Asset>>& held) {
         add(std::type_identity<Gameplay::Effect>{});
         const auto made =
             std::ranges::find_if(members, [&](const Component* member) { return &member->GetObject() == &root; });
-        if (made == members.end()) continue;
-        const Component& setUp = **made;
+        const Component* setUp = made == members.end() ? nullptr : *made;
+        const std::string setUpText = setUp
+                                          ? "the factory sets up the " + SimpleTypeName(typeid(*setUp)) + " at its root"
+                                          : "nothing at its root";
         for (const Component* other : members) {
-            CheckField(
-                other == &setUp, loaded->Address() + ".json" + loaded->Origin(),
-                fmt::format("the factory sets up the {} at its root, and nothing would set up the {} of \"{}\"",
-                            SimpleTypeName(typeid(setUp)), SimpleTypeName(typeid(*other)), other->GetObject().Name()));
+            if (other == setUp) continue;
+            CheckField(false, loaded->Address() + ".json" + loaded->Origin(),
+                       fmt::format("{}, and nothing would set up the {} of \"{}\"", setUpText,
+                                   SimpleTypeName(typeid(*other)), other->GetObject().Name()));
         }
     }
 }

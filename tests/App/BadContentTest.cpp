@@ -262,6 +262,11 @@ const Mistake Mistakes[] = {
      R"("components": *\{)",
      R"("extends": "Skills/Split.prefab", $&)",
      {"Projectiles/Disk.prefab.json (from Skills/Split.prefab.json)", "nothing would set up the"}},
+    // A level sets up none of the units it holds.
+    {"Levels/Level.base.json",
+     R"("Levels/Zones/Damage.prefab")",
+     R"("Units/Core.prefab")",
+     {"(from ", "Levels/Level.base.json", "nothing at its root", "the CoreCity of \"Damage1\""}},
     // The wagons that circle a level's island on the home screen.
     {"UI/Levels/Wagon.base.json",
      R"("secondsPerLap": *9)",
