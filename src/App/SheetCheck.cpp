@@ -9,6 +9,7 @@
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Sheets/SheetBook.h"
 #include "Scripts/Game/Characters/Core/CoreCity.h"
+#include "Scripts/Game/Characters/Enemies/EnemyConduct.h"
 #include "Scripts/Game/Characters/Train/Carriage.h"
 #include "Scripts/Game/Effects/Knockback.h"
 #include "Scripts/Game/Effects/Stun.h"
@@ -81,6 +82,7 @@ public:
         for (const ProjectileRow& row : sheets.Projectiles) Check(row, At("Projectiles", row.Id));
         for (const SkillRow& row : sheets.Skills) Check(row, At("Skills", row.Id));
         for (const LevelRow& row : sheets.Levels) Check(row, At("Levels", row.Id));
+        for (const CharacterRow& row : sheets.Characters) CheckAskedAnimations(row, At("Characters", row.Id));
 
         // Effect rows also serve the zones, with no template, so only those that get created are looked at.
         for (const PerkRow& perk : sheets.Perks)
@@ -143,6 +145,34 @@ private:
         } else {
             row.RequirePrefab<Carriage>("PrefabAddr", unit.PrefabAddr);
         }
+    }
+
+    /// An enemy plays the animations that its weapons and skills ask for, and one that its skeleton lacks ends every
+    /// such attack or cast in an error. Looked at once all the templates have passed.
+    static void CheckAskedAnimations(const CharacterRow& unit, const RowCheck& row) {
+        if (!unit.IsEnemy()) return;
+        const auto prefab = Assets::LoadNow<Template>(unit.PrefabAddr);
+        const Ref<Character> enemy = prefab->Prototype().GetComponent<Character>();
+        const Ref<SkeletonAnimation> anim = enemy->Anim();
+        if (!enemy->Conduct() || !anim) return;
+        const auto require = [&](std::string_view column, const std::string& id, std::string_view asked) {
+            row.Require(asked.empty() || anim->HasAnimation(asked), column,
+                        fmt::format("{}{}: {} has no animation \"{}\", which {} asks for", unit.PrefabAddr,
+                                    prefab->Origin(), anim->SkeletonFile(), asked, id));
+        };
+        if (enemy->Conduct()->PlaysAttacks())
+            for (const auto& weapon : unit.Weapons) require("Weapons", weapon->Id, AskedBy<Weapon>(weapon->PrefabAddr));
+        // A skill kept for the death is made only by a splitting enemy as it dies, and those play no casts.
+        if (enemy->Conduct()->PlaysCasts())
+            for (const auto& skill : unit.Skills)
+                if (skill->ActiveTime != Global::SkillActiveTime::ON_CHARACTER_DEATH)
+                    require("Skills", skill->Id, AskedBy<Skill>(skill->PrefabAddr));
+    }
+
+    /// What the weapon or skill at the root of a template, which has been looked at already, asks its owner to play.
+    template <class T>
+    static std::string_view AskedBy(const std::string& address) {
+        return Assets::LoadNow<Template>(address)->Prototype().GetComponent<T>()->AskedAnimation();
     }
 
     static void Check(const WeaponRow& weapon, const RowCheck& row) {

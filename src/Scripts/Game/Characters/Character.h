@@ -46,6 +46,8 @@ public:
     const StatTable& LevelMultiplierStats() const { return levelMultiplierStats; }
 
     bool IsEnemy() const { return Data().IsEnemy(); }
+    /// What the unit does as an enemy; null for the core and the wagons.
+    const EnemyConduct* Conduct() const { return conduct; }
     /// `value` under this unit's temporary bonuses for that stat.
     float Boosted(StatTypes stat, float value) const {
         return tempStats ? WithBonuses(value, tempStats->flat.Get(stat), tempStats->multipliers.Get(stat)) : value;

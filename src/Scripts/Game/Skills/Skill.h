@@ -31,6 +31,9 @@ public:
     ITargetingStrategy* TargetingStrategy() const { return targetingStrategy.get(); }
     void SetTargetingStrategy(std::unique_ptr<ITargetingStrategy> value) { targetingStrategy = std::move(value); }
 
+    /// The animation that a cast asks the owner to play; empty when the skill asks for none.
+    virtual std::string_view AskedAnimation() const { return {}; }
+
     void Initialize(const SkillRow& data, Character& unit) override;
     void StartCast() override {}
     void Cast() override {}

@@ -25,7 +25,7 @@ void Summon::StartCast() {
     if (cooldown > 0 || !TargetingStrategy()) return;
     target = TargetingStrategy()->FindTarget(*Owner(), CurStats().At(ATK_RANGE), Data().TargetFaction);
     if (!target) return;
-    Owner()->OnCastSkill(SkillInfo(AnimNames::ATK2, this));
+    Owner()->OnCastSkill(SkillInfo(AskedAnimation(), this));
     cooldown = CurStats().At(COOLDOWN);
 }
 

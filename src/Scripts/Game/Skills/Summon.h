@@ -9,6 +9,7 @@ class Summon : public Skill {
 public:
     void Initialize(const SkillRow& data, Character& unit) override;
     void ExecuteUpdate() override;
+    std::string_view AskedAnimation() const override { return AnimNames::ATK2; }
     void StartCast() override;
     void Cast() override { SummonMinions().Forget(); }
     void OnDisable() override;

@@ -67,6 +67,10 @@ public:
     /// The present range over the row's: how much to stretch a picture that was drawn for the row's.
     float RangeScale() const { return GetStatValue(ATK_RANGE) / Data().BaseStats.At(ATK_RANGE); }
 
+    /// The animation that the weapon asks its owner to play for every attack; empty when it animates itself. It may
+    /// ask for others besides, but only those the owner's skeleton has.
+    virtual std::string_view AskedAnimation() const { return {}; }
+
     void Initialize(const WeaponRow& data, Character& unit) override;
     void StartFire() override {}
     void Fire() override {}

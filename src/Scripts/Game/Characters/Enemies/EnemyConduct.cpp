@@ -11,7 +11,7 @@
 namespace Qorbel::Lumvark::Gameplay {
 
 void EnemyConduct::CheckAttack() const {
-    if (traits.attack == Request::Stored || traits.attack == Request::Ignored || !unit.Anim()) return;
+    if (!PlaysAttacks() || !unit.Anim()) return;
     CheckField(unit.Anim()->HasAnimation(AnimNames::ATK) || unit.Anim()->HasAnimation(AnimNames::ATK2), "view",
                unit.Anim()->SkeletonFile() + " has no animation \"Attack\" or \"Attack2\"");
 }
@@ -84,7 +84,7 @@ void EnemyConduct::RequestCast(const SkillInfo& info) {
 }
 
 void EnemyConduct::Animate(Request style, std::string_view animName) const {
-    if (style == Request::Stored || style == Request::Ignored || animName.empty() || !unit.Anim()) return;
+    if (!Plays(style) || animName.empty() || !unit.Anim()) return;
     SkeletonAnimation& anim = Utilities::Play(*unit.Anim(), 0, animName, style == Request::Looping);
     if (style == Request::OnceThenMove) Utilities::ThenPlay(anim, 0, AnimNames::MOVE, true);
     if (style == Request::OnceThenIdleOrMove)

@@ -48,6 +48,9 @@ public:
     Ref<Character> Core() const { return core; }
     bool HasTarget() const;
 
+    /// Whether this kind of enemy plays the animations that its weapons, and its skills, ask for.
+    bool PlaysAttacks() const { return Plays(traits.attack); }
+    bool PlaysCasts() const { return Plays(traits.cast); }
     /// Refuses a skeleton without an attack, when this kind of enemy plays one.
     void CheckAttack() const;
     void Begin();
@@ -58,6 +61,7 @@ public:
     void RequestCast(const SkillInfo& info);
 
 private:
+    static bool Plays(Request style) { return style != Request::Stored && style != Request::Ignored; }
     void TurnToward(Vec3 toCore) const;
     void MirrorToward(Vec3 toCore) const;
     void StartFlash();

@@ -4,7 +4,7 @@ namespace Qorbel::Lumvark::Gameplay {
 
 void NewEnemyBasicWeapon::StartFire() {
     if (!AcquireTarget()) return;
-    RequestAttack(AnimNames::ATK);
+    RequestAttack(AskedAnimation());
     Fire();
 }
 

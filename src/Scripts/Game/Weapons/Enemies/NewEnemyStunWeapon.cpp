@@ -28,7 +28,7 @@ void NewEnemyStunWeapon::Countdown() {
 void NewEnemyStunWeapon::StartFire() {
     SetTarget(Search());
     if (!Target() || !IsReady()) return;
-    RequestAttack(AnimNames::ATK2);
+    RequestAttack(AskedAnimation());
     Fire();
 }
 

@@ -8,6 +8,7 @@ namespace Qorbel::Lumvark::Gameplay {
 class NewEnemyStunWeapon : public Weapon {
 public:
     void ExecuteUpdate() override;
+    std::string_view AskedAnimation() const override { return AnimNames::ATK2; }
     void StartFire() override;
     void Fire() override;
 

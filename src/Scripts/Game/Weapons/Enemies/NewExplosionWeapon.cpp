@@ -6,7 +6,7 @@ namespace Qorbel::Lumvark::Gameplay {
 
 void NewExplosionWeapon::StartFire() {
     if (!AcquireTarget()) return;
-    RequestAttack(AnimNames::ATK);
+    RequestAttack(AskedAnimation());
     Fire();
 }
 

@@ -35,7 +35,7 @@ void NewSplittingBossWeapon::ExecuteUpdate() {
 void NewSplittingBossWeapon::StartFire() {
     if (!AcquireTarget()) return;
     hasSpawnedAttack = false;
-    RequestAttack(AnimNames::ATK);
+    RequestAttack(AskedAnimation());
 }
 
 void NewSplittingBossWeapon::Fire() {

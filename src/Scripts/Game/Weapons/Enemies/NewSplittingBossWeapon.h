@@ -13,6 +13,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void ExecuteUpdate() override;
+    std::string_view AskedAnimation() const override { return AnimNames::ATK; }
     void StartFire() override;
     void Fire() override;
 

@@ -17,7 +17,7 @@ void MoveToAttackPos(const Weapon& weapon) {
 void ZombieBasicWeapon::OnMounted() { MoveToAttackPos(*this); }
 
 void ZombieBasicWeapon::StartFire() {
-    if (AcquireTarget()) RequestAttack(AnimNames::ATK);
+    if (AcquireTarget()) RequestAttack(AskedAnimation());
 }
 
 void ZombieStunWeapon::Declare(Fields& fields) {
@@ -26,7 +26,7 @@ void ZombieStunWeapon::Declare(Fields& fields) {
 }
 
 void ZombieStunWeapon::StartFire() {
-    if (AcquireTarget()) RequestAttack(AnimNames::ATK2);
+    if (AcquireTarget()) RequestAttack(AskedAnimation());
 }
 
 void ZombieStunWeapon::Fire() {
@@ -39,9 +39,9 @@ void BigBossEnemyWeapon::OnMounted() { MoveToAttackPos(*this); }
 void BigBossEnemyWeapon::StartFire() {
     if (!AcquireTarget()) return;
     const Ref<SkeletonAnimation> anim = Owner()->Anim();
-    if (!anim || !Utilities::IsHaveAnimation(*anim, AnimNames::ATK2)) return RequestAttack(AnimNames::ATK);
+    if (!anim || !Utilities::IsHaveAnimation(*anim, AnimNames::ATK2)) return RequestAttack(AskedAnimation());
     atkIndex %= 2;
-    RequestAttack(atkIndex++ == 1 ? AnimNames::ATK2 : AnimNames::ATK);
+    RequestAttack(atkIndex++ == 1 ? AnimNames::ATK2 : AskedAnimation());
 }
 
 }  // namespace Qorbel::Lumvark::Gameplay

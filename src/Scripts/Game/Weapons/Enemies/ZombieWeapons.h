@@ -9,6 +9,7 @@ namespace Qorbel::Lumvark::Gameplay {
 /// The ordinary blow, dealt from the fists of an owner that has them.
 class ZombieBasicWeapon : public Weapon {
 public:
+    std::string_view AskedAnimation() const override { return AnimNames::ATK; }
     void StartFire() override;
     void Fire() override { CreateVolley(Target(), Position()).Forget(); }
 
@@ -20,6 +21,7 @@ private:
 class ZombieStunWeapon : public Weapon {
 public:
     void Declare(Fields& fields) override;
+    std::string_view AskedAnimation() const override { return AnimNames::ATK2; }
     void StartFire() override;
     void Fire() override;
 
@@ -30,6 +32,8 @@ private:
 /// Takes turns between the owner's two attack animations, when it has two.
 class BigBossEnemyWeapon : public Weapon {
 public:
+    /// The first attack, and every attack of an owner without a second.
+    std::string_view AskedAnimation() const override { return AnimNames::ATK; }
     void StartFire() override;
     void Fire() override { CreateVolley(Target(), Position()).Forget(); }
 
