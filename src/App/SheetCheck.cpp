@@ -10,6 +10,7 @@
 #include "Platform/Sheets/SheetBook.h"
 #include "Scripts/Game/Characters/Core/CoreCity.h"
 #include "Scripts/Game/Characters/Enemies/EnemyConduct.h"
+#include "Scripts/Game/Characters/Enemies/Zombies.h"
 #include "Scripts/Game/Characters/Train/Carriage.h"
 #include "Scripts/Game/Effects/Knockback.h"
 #include "Scripts/Game/Effects/Stun.h"
@@ -66,6 +67,13 @@ struct RowCheck {
         if (!address.empty()) RequirePrefab<ParticleSystem>(column, address);
     }
 };
+
+/// Whether a search on these layers can find the template's unit.
+bool HasColliderOn(const Template& prefab, LayerMask layers) {
+    return std::ranges::any_of(
+        prefab.Prototype().GetComponentsInChildren<Collider>(Inactive::Include),
+        [&](const Ref<Collider>& collider) { return (layers & (LayerMask{1} << collider->GetObject().Layer())) != 0; });
+}
 
 template <class... T>
 bool CarriesAny(const Template& prefab) {
@@ -128,14 +136,7 @@ private:
                         unit.PrefabAddr + prefab->Origin() + " is not an enemy");
             // The player's weapons search for enemies only on these layers: one that no search finds is never hit, and
             // its level never ends.
-            const LayerMask searched = MaskOf(Layers::ZOMBIES) | MaskOf(Layers::BOSSES);
-            const auto colliders = prefab->Prototype().GetComponentsInChildren<Collider>(Inactive::Include);
-            row.Require(std::ranges::any_of(colliders,
-                                            [&](const Ref<Collider>& collider) {
-                                                return (searched & (LayerMask{1} << collider->GetObject().Layer())) !=
-                                                       0;
-                                            }),
-                        "PrefabAddr",
+            row.Require(HasColliderOn(*prefab, MaskOf(Layers::ZOMBIES) | MaskOf(Layers::BOSSES)), "PrefabAddr",
                         fmt::format("{}{} has no collider on the layer {} or {}, where the train looks for enemies",
                                     unit.PrefabAddr, prefab->Origin(), Layers::ZOMBIES, Layers::BOSSES));
             row.RequireStats(unit.BaseStats, {HP, MOVE_SPEED});
@@ -154,19 +155,25 @@ private:
         const auto prefab = Assets::LoadNow<Template>(unit.PrefabAddr);
         const Ref<Character> enemy = prefab->Prototype().GetComponent<Character>();
         const Ref<SkeletonAnimation> anim = enemy->Anim();
-        if (!enemy->Conduct() || !anim) return;
+        if (!anim) return;
         const auto require = [&](std::string_view column, const std::string& id, std::string_view asked) {
             row.Require(asked.empty() || anim->HasAnimation(asked), column,
                         fmt::format("{}{}: {} has no animation \"{}\", which {} asks for", unit.PrefabAddr,
                                     prefab->Origin(), anim->SkeletonFile(), asked, id));
         };
-        if (enemy->Conduct()->PlaysAttacks())
-            for (const auto& weapon : unit.Weapons) require("Weapons", weapon->Id, AskedBy<Weapon>(weapon->PrefabAddr));
-        // A skill kept for the death is made only by a splitting enemy as it dies, and those play no casts.
-        if (enemy->Conduct()->PlaysCasts())
-            for (const auto& skill : unit.Skills)
-                if (skill->ActiveTime != Global::SkillActiveTime::ON_CHARACTER_DEATH)
-                    require("Skills", skill->Id, AskedBy<Skill>(skill->PrefabAddr));
+        if (const EnemyConduct* conduct = enemy->Conduct()) {
+            if (conduct->PlaysAttacks())
+                for (const auto& weapon : unit.Weapons)
+                    require("Weapons", weapon->Id, AskedBy<Weapon>(weapon->PrefabAddr));
+            // A skill kept for the death is made only by a splitting enemy as it dies, and those play no casts.
+            if (conduct->PlaysCasts())
+                for (const auto& skill : unit.Skills)
+                    if (skill->ActiveTime != Global::SkillActiveTime::ON_CHARACTER_DEATH)
+                        require("Skills", skill->Id, AskedBy<Skill>(skill->PrefabAddr));
+        }
+        // The train's bumper makes whatever it pushes flinch, and an exploding zombie flinches when it is hit.
+        if (HasColliderOn(*prefab, MaskOf(Layers::ZOMBIES)) || CarriesAny<ExplodingZombie>(*prefab))
+            require("PrefabAddr", "a flinch", AnimNames::TAKE_DMG);
     }
 
     /// What the weapon or skill at the root of a template, which has been looked at already, asks its owner to play.

@@ -77,6 +77,11 @@ const Mistake Mistakes[] = {
      R"("Attack" *:)",
      R"("Bite":)",
      {"Units/Hound.prefab.json", "view", "Art/Enemies/Hound.skeleton.json", "Attack"}},
+    // What the bumper pushes flinches.
+    {"Art/Enemies/Walker.skeleton.json",
+     R"("Hit" *:)",
+     R"("Ouch":)",
+     {"row WALKER", "Art/Enemies/Walker.skeleton.json", "no animation \"Hit\"", "a flinch"}},
     // A unit that plays what its weapons and skills ask for needs each of those in its skeleton.
     {"Units/Jammer.prefab.json",
      "Art/Enemies/Jammer.skeleton",
