@@ -72,6 +72,22 @@ void RequireCanvases(const std::string& scene) {
     }
 }
 
+/// An interface object is laid out in the rectangle of its parent, which must be one too, or the canvas.
+void CheckRectParents(const std::vector<std::shared_ptr<Asset>>& held) {
+    for (const std::shared_ptr<Asset>& asset : held) {
+        const auto* loaded = dynamic_cast<const Template*>(asset.get());
+        if (!loaded) continue;
+        for (const auto& rect : loaded->Prototype().GetComponentsInChildren<RectTransform>(Inactive::Include)) {
+            const Ref<SceneObject> parent = rect->GetObject().Parent();
+            if (!parent || rect->GetObject().GetComponent<Canvas>()) continue;
+            CheckField(parent->GetComponent<RectTransform>() || parent->GetComponent<Canvas>(),
+                       loaded->Address() + ".json" + loaded->Origin(),
+                       fmt::format("\"{}\" has a RectTransform, but \"{}\" above it has none", rect->GetObject().Name(),
+                                   parent->Name()));
+        }
+    }
+}
+
 /// A search for targets takes the unit that a collider on a unit's layer belongs to, and would fail on one of none.
 void CheckUnitColliders(const std::vector<std::shared_ptr<Asset>>& held) {
     for (const std::shared_ptr<Asset>& asset : held) {
@@ -175,6 +191,7 @@ std::optional<FatalError> CheckContent(const std::filesystem::path& folder) try 
     CheckUnitColliders(held);
     CheckBattleMembers(held);
     CheckScenes();
+    CheckRectParents(held);
     CheckNamedAssets();
     return std::nullopt;
 } catch (const ContentError& error) {

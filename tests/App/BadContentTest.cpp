@@ -229,6 +229,11 @@ const Mistake Mistakes[] = {
      R"(,\s*"Tut1": *\{[^}]*\})",
      "",
      {"Services/Tutorial.prefab.json", "\"PerkStep\" (from UI/Tutorial/PerkStep.base.json", "no panel", "step 0"}},
+    // An interface object is laid out in its parent's rectangle.
+    {"UI/Tutorial/BattleStep.base.json",
+     R"("UI/Page.base")",
+     R"("TravuneVFX/OneShot.base")",
+     {"Scenes/Main.scene.json", "UI/Tutorial/BattleStep.base.json", "has a RectTransform, but \"Page\" above it"}},
     // The card grid has one cell for each card, and the reveal a view for each card of a draw.
     {"Scenes/SceenTalentCards.scene.json",
      R"("Canvas/Content/Shelf/Grid/Card5", *)",
