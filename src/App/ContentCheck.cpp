@@ -61,13 +61,12 @@ Ref<T> RequireIn(const std::string& scene) {
     return found;
 }
 
-/// What is laid out in a scene is drawn, and takes presses, only through a canvas above it.
-void RequireCanvases(const std::string& scene) {
-    const auto loaded = Assets::LoadNow<Template>(Scenes::AddressOf(scene));
-    for (const auto& rect : loaded->Prototype().GetComponentsInChildren<RectTransform>(Inactive::Include)) {
+/// What is laid out is drawn, and takes presses, only through a canvas above it.
+void RequireCanvases(const Template& loaded) {
+    for (const auto& rect : loaded.Prototype().GetComponentsInChildren<RectTransform>(Inactive::Include)) {
         const SceneObject& object = rect->GetObject();
         CheckField(static_cast<bool>(object.GetComponentInParent<Canvas>()),
-                   loaded->Address() + ".json" + loaded->Origin(),
+                   loaded.Address() + ".json" + loaded.Origin(),
                    "\"" + object.Name() + "\" has a RectTransform but no Canvas at or above it");
     }
 }
@@ -129,6 +128,8 @@ void CheckBattleMembers(const std::vector<std::shared_ptr<Asset>>& held) {
         const auto made =
             std::ranges::find_if(members, [&](const Component* member) { return &member->GetObject() == &root; });
         const Component* setUp = made == members.end() ? nullptr : *made;
+        // What the factory makes stands in the world, where only what has a canvas of its own is laid out.
+        if (setUp) RequireCanvases(*loaded);
         const std::string setUpText = setUp
                                           ? "the factory sets up the " + SimpleTypeName(typeid(*setUp)) + " at its root"
                                           : "nothing at its root";
@@ -150,7 +151,7 @@ void CheckScenes() {
                    "the object with the YwRoot must have the scene's name");
         // The scene manager shows, hides and goes back from a screen or popup through its controller.
         if (scene != std::string_view("YwEmpty")) RequireIn<YwController>(scene);
-        RequireCanvases(scene);
+        RequireCanvases(*Assets::LoadNow<Template>(Scenes::AddressOf(scene)));
     }
 
     const Ref<Global::GameManager> game = RequireIn<Global::GameManager>("Main");

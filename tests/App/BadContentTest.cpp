@@ -229,6 +229,11 @@ const Mistake Mistakes[] = {
      R"(,\s*"Tut1": *\{[^}]*\})",
      "",
      {"Services/Tutorial.prefab.json", "\"PerkStep\" (from UI/Tutorial/PerkStep.base.json", "no panel", "step 0"}},
+    // A unit is no interface object, and nothing would lay it out.
+    {"Units/Boss.base.json",
+     R"("Units/Enemy.base")",
+     R"("UI/Levels/Wagon.base")",
+     {"(from Units/Boss.base.json, UI/Levels/Wagon.base.json)", "has a RectTransform but no Canvas"}},
     // An interface object is laid out in its parent's rectangle.
     {"UI/Tutorial/BattleStep.base.json",
      R"("UI/Page.base")",
