@@ -90,15 +90,19 @@ std::string_view SheetReader::Cell(const CsvLine& line, std::string_view column)
 }
 
 void SheetReader::Report(const CsvLine& line, std::string_view column, std::string_view reason) {
-    const std::string row = currentId.empty() ? "" : fmt::format(", row {}", currentId);
-    problems.push_back(fmt::format("{}:{}: sheet {}{}, column {}: {}", file, line.number, name, row, column, reason));
+    Report(line, name, column, reason);
 }
 
 // A header that does not fit may be that of another sheet's file, named for this sheet by mistake: so it also names
 // where the file was named.
 void SheetReader::ReportHeader(const CsvLine& line, std::string_view column, std::string_view reason) {
-    const std::string namer = namedIn.empty() ? "" : fmt::format(" ({})", namedIn);
-    problems.push_back(fmt::format("{}:{}: sheet {}{}, column {}: {}", file, line.number, name, namer, column, reason));
+    Report(line, namedIn.empty() ? name : fmt::format("{} ({})", name, namedIn), column, reason);
+}
+
+void SheetReader::Report(const CsvLine& line, std::string_view sheet, std::string_view column,
+                         std::string_view reason) {
+    const std::string row = currentId.empty() ? "" : fmt::format(", row {}", currentId);
+    problems.push_back(fmt::format("{}:{}: sheet {}{}, column {}: {}", file, line.number, sheet, row, column, reason));
 }
 
 }  // namespace Platform

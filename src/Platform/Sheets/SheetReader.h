@@ -45,6 +45,7 @@ private:
 
     bool ReadHeader(const CsvLine& line);
     void ReportHeader(const CsvLine& line, std::string_view column, std::string_view reason);
+    void Report(const CsvLine& line, std::string_view sheet, std::string_view column, std::string_view reason);
     void CheckContinuation(const CsvLine& line);
 
     std::string name;
