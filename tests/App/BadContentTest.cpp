@@ -76,7 +76,8 @@ const Mistake Mistakes[] = {
     {"Art/Enemies/Hound.skeleton.json",
      R"("Attack" *:)",
      R"("Bite":)",
-     {"Units/Hound.prefab.json", "view", "Art/Enemies/Hound.skeleton.json", "Attack"}},
+     {"Sheets/Characters.csv", "row HOUND, column Weapons", "Units/Hound.prefab",
+      R"(Art/Enemies/Hound.skeleton.json has no animation "Attack", which BITE asks for)"}},
     // What the bumper pushes flinches.
     {"Art/Enemies/Walker.skeleton.json",
      R"("Hit" *:)",
@@ -376,6 +377,9 @@ TEST(BadContentEdit, MustNameAFileThatIsThere) {
 
 // Each of these is unusual but plays, and must not be refused.
 const std::vector<Edit> SoundContent[] = {
+    // An enemy that is given nothing to attack with is asked for no attack.
+    {{"Sheets/Characters.csv", "(WALKER,(?:[^,]*,){6})CLAWS,", "$1,"},
+     {"Art/Enemies/Walker.skeleton.json", R"("Attack" *:)", R"("Lurch":)"}},
     // Only a weapon on the player's side searches by the crowd: an enemy's, and a skill, fall back on no strategy.
     {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""}, {"Sheets/Skills.csv", ",CLOSEST,", ",CROWDED,"}},
     {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""},

@@ -71,7 +71,6 @@ public:
     void ShowDeath() const;
 
     void Declare(Fields& fields) override;
-    void OnValidate() override;
     void Awake() override;
     void OnDestroy() override;
 
