@@ -257,7 +257,7 @@ private:
 
     void Check(const LevelRow& level, const RowCheck& row) const {
         row.RequirePrefab<UI::LevelAvatar>("IconAddr", level.IconAddr);
-        row.Require(level.Core && level.Core->CharacterTypes == CharacterTypes::CORE, "Core", "must name a core");
+        row.Require(static_cast<bool>(level.Core), "Core", "the level needs a city");
         for (const LevelWave& group : level) Check(group, {row.where + ", wave " + group.WaveId});
 
         const auto prefab = row.RequirePrefab<LevelController>("PrefabAddr", level.PrefabAddr);
@@ -275,7 +275,7 @@ private:
 
     // An enemy with no health cannot die, and one with no speed never comes within reach: its wave would not end.
     static void Check(const LevelWave& group, const RowCheck& row) {
-        row.Require(group.Zombie && group.Zombie->IsEnemy(), "Zombie", "must name an enemy");
+        row.Require(static_cast<bool>(group.Zombie), "Zombie", "the group needs an enemy");
         for (const StatTypes stat : {HP, MOVE_SPEED}) {
             const float base = group.Zombie->BaseStats.Get(stat), flat = group.ModifyFlatStats.Get(stat);
             row.Require(WithBonuses(base, flat, group.ModifyMultiplierStats.Get(stat)) > 0,

@@ -25,6 +25,13 @@ std::vector<std::string> SheetList::Read(const SheetTexts& texts) {
         const auto& found = readers[index]->Problems();
         problems.insert(problems.end(), found.begin() + static_cast<std::ptrdiff_t>(wholeSheet[index]), found.end());
     }
+    // Whether a reference names a row of its kind is asked of the row's cells, which may have faults of their own.
+    for (const auto& reader : readers) {
+        const size_t before = reader->Problems().size();
+        reader->CheckLater();
+        const auto& found = reader->Problems();
+        problems.insert(problems.end(), found.begin() + static_cast<std::ptrdiff_t>(before), found.end());
+    }
     return problems;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 #include <span>
 
 namespace Platform {
@@ -81,6 +82,20 @@ void SheetReader::ReadCells(const SheetList& sheets) {
         const auto isFilled = [&](std::string_view column) { return !Cell(entry.line, column).empty(); };
         if (isFilled(IdColumn)) ReadRow(entry.row, columns);
         if (std::ranges::any_of(elementColumns, isFilled)) AddElement(entry.row, columns);
+    }
+}
+
+void SheetReader::Later(const CsvLine& line, std::string column, std::function<bool()> holds, std::string reason) {
+    laterChecks.push_back({&line, currentId, std::move(column), std::move(holds), std::move(reason)});
+}
+
+// A list's cell is refused once, for its first item that does not hold.
+void SheetReader::CheckLater() {
+    std::set<std::pair<int, std::string>> refused;
+    for (const LaterCheck& check : std::exchange(laterChecks, {})) {
+        if (check.holds() || !refused.emplace(check.line->number, check.column).second) continue;
+        currentId = check.id;
+        Report(*check.line, check.column, check.reason);
     }
 }
 

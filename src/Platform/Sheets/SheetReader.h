@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     void CreateRows(const SheetText& text);
     /// The second pass: fills the rows.
     void ReadCells(const SheetList& sheets);
+    /// The last pass, once all sheets have been read: what could only be judged from cells of other rows.
+    void CheckLater();
 
     const std::string& Name() const { return name; }
     const std::vector<std::string>& Problems() const { return problems; }
@@ -29,6 +32,8 @@ public:
     /// A line's cell in a column; empty when the sheet leaves the column out.
     std::string_view Cell(const CsvLine& line, std::string_view column) const;
     void Report(const CsvLine& line, std::string_view column, std::string_view reason);
+    /// Reports a problem in the last pass, unless `holds` holds by then.
+    void Later(const CsvLine& line, std::string column, std::function<bool()> holds, std::string reason);
 
 protected:
     virtual void Clear() = 0;
@@ -41,6 +46,12 @@ private:
     struct RowLine {
         CsvLine line;
         size_t row;
+    };
+    struct LaterCheck {
+        const CsvLine* line;
+        std::string id, column;
+        std::function<bool()> holds;
+        std::string reason;
     };
 
     bool ReadHeader(const CsvLine& line);
@@ -57,6 +68,7 @@ private:
     std::vector<RowLine> lines;
     std::vector<std::string> ids;
     std::string currentId;
+    std::vector<LaterCheck> laterChecks;
     std::vector<std::string> problems;
 };
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+namespace Qorbel::Lumvark::Data {
+
+struct CharacterRow;
+struct EffectRow;
+
+/// What a reference may name, beyond the sheet it names a row of (see `Platform::SheetRef`).
+namespace Kinds {
+
+/// A unit that walks at the city and is hunted by the train.
+struct Enemy {
+    static constexpr std::string_view Name = "an enemy (a row of the type ZOMBIE or BOSS_ZOMBIE)";
+    static bool Admits(const CharacterRow& row);
+};
+
+struct Wagon {
+    static constexpr std::string_view Name = "a wagon (a row of the type CARRIAGE)";
+    static bool Admits(const CharacterRow& row);
+};
+
+struct City {
+    static constexpr std::string_view Name = "a city (a row of the type CORE)";
+    static bool Admits(const CharacterRow& row);
+};
+
+/// An effect that the factory makes, from the template that its row names. A zone's effect has none.
+struct MadeEffect {
+    static constexpr std::string_view Name = "an effect that can be made (one whose PrefabAddr names its template)";
+    static bool Admits(const EffectRow& row);
+};
+
+}  // namespace Kinds
+}  // namespace Qorbel::Lumvark::Data
