@@ -18,6 +18,7 @@
 #include "Scripts/Game/Level/LevelController.h"
 #include "Scripts/Game/Level/PerkSelecter.h"
 #include "Scripts/Game/PathPerks/Zones.h"
+#include "Scripts/Game/Skills/Split.h"
 #include "Scripts/Game/Skills/Summon.h"
 #include "Scripts/Game/TargetingStrategy/GridController.h"
 #include "Scripts/Game/Weapons/Weapon.h"
@@ -91,6 +92,7 @@ public:
         for (const SkillRow& row : sheets.Skills) Check(row, At("Skills", row.Id));
         for (const LevelRow& row : sheets.Levels) Check(row, At("Levels", row.Id));
         for (const CharacterRow& row : sheets.Characters) CheckAskedAnimations(row, At("Characters", row.Id));
+        CheckSplitsEnd();
 
         // Effect rows also serve the zones, with no template, so only those that get created are looked at.
         for (const PerkRow& perk : sheets.Perks)
@@ -174,6 +176,55 @@ private:
         // The train's bumper makes whatever it pushes flinch, and an exploding zombie flinches when it is hit.
         if (HasColliderOn(*prefab, MaskOf(Layers::ZOMBIES)) || CarriesAny<ExplodingZombie>(*prefab))
             require("PrefabAddr", "a flinch", AnimNames::TAKE_DMG);
+    }
+
+    /// A minion that a death skill of a unit brings in: at once when the unit is made, for a skill that is not kept for
+    /// its death, or as it dies, for a unit whose death makes its skills.
+    struct Split {
+        const CharacterRow* unit;
+        const SkillRow* skill;
+        const CharacterRow* minion;
+        std::string_view when;
+    };
+
+    static std::vector<Split> SplitsOf(const CharacterRow& unit) {
+        const bool asItDies =
+            Assets::LoadNow<Template>(unit.PrefabAddr)->Prototype().GetComponent<Character>()->SplitsAsItDies();
+        std::vector<Split> splits;
+        for (const auto& skill : unit.Skills) {
+            const bool atOnce = skill->ActiveTime != Global::SkillActiveTime::ON_CHARACTER_DEATH;
+            if ((atOnce || asItDies) && CarriesAny<DeathSkill>(*Assets::LoadNow<Template>(skill->PrefabAddr)))
+                for (const auto& minion : skill->NewCharacter.News)
+                    splits.push_back({&unit, &*skill, &*minion, atOnce ? "as it is made" : "as it dies"});
+        }
+        return splits;
+    }
+
+    /// A unit whose splits make it again splits for as long as it is killed, and its wave never ends. A chain of splits
+    /// that ends is played out. Only enemies are made by skills, so only they can be made again.
+    void CheckSplitsEnd() const {
+        std::set<const CharacterRow*> ended;
+        std::vector<Split> path;
+        for (const CharacterRow& unit : sheets.Characters)
+            if (unit.IsEnemy() && !ended.contains(&unit)) FollowSplits(unit, path, ended);
+    }
+
+    void FollowSplits(const CharacterRow& unit, std::vector<Split>& path, std::set<const CharacterRow*>& ended) const {
+        for (const Split& split : SplitsOf(unit)) {
+            path.push_back(split);
+            const auto start = std::ranges::find(path, split.minion, &Split::unit);
+            if (start != path.end()) {
+                std::vector<std::string> steps;
+                for (const Split& step : std::ranges::subrange(start, path.end()))
+                    steps.push_back(fmt::format("{} makes {} {}", step.unit->Id, step.minion->Id, step.when));
+                At("Skills", split.skill->Id)
+                    .Require(false, "NewCharacter.News",
+                             fmt::format("{}, and so on without end", fmt::join(steps, ", ")));
+            }
+            if (!ended.contains(split.minion)) FollowSplits(*split.minion, path, ended);
+            path.pop_back();
+        }
+        ended.insert(&unit);
     }
 
     /// What the weapon or skill at the root of a template, which has been looked at already, asks its owner to play.

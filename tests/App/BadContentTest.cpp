@@ -67,6 +67,14 @@ const Mistake Mistakes[] = {
             "row RAISE_DEAD, column NewCharacter.News: \"CAR001\""),
     InSheet("Perks", "NO0,,,,,,CAR001,", "NO0,,,,,,WALKER,",
             "row PERK001, column NewCharacter.News: \"WALKER\" is not a wagon"),
+    // A unit that its splits make again splits without end, as it dies or as soon as it is made.
+    InSheet("Skills", "GAZER GAZER", "TWIN_HORROR TWIN_HORROR",
+            "row SPLIT_TWINS, column NewCharacter.News: TWIN_HORROR makes TWIN_HORROR as it dies, and so on"),
+    {"Sheets/Skills.csv",
+     "ON_CHARACTER_DEATH,BLOBLING BLOBLING",
+     "ON_COOLDOWN_OVER,BLOBLING BLOBLING",
+     {"Sheets/Skills.csv", "row SPLIT_BLOB, column NewCharacter.News", "BLOBLING makes BLOBLING as it is made"},
+     {{"Sheets/Characters.csv", "(BLOBLING,(?:[^,]*,){7}),", "$1SPLIT_BLOB,"}}},
     InSheet("Projectiles", ",FX001,", ",FX020,",
             "row ROCKET, column Effects: \"FX020\" is not an effect that can be made"),
     InSheet("Levels", ",Levels/Level1", ",Levels/Nowhere", "column PrefabAddr: Levels/Nowhere.prefab.json"),
@@ -390,6 +398,9 @@ TEST(BadContentEdit, MustNameAFileThatIsThere) {
 
 // Each of these is unusual but plays, and must not be refused.
 const std::vector<Edit> SoundContent[] = {
+    // Splits that end are played out, and a death skill of a unit that does not split as it dies is never made.
+    {{"Sheets/Skills.csv", "GAZER GAZER", "SLIME_KING SLIME_KING"}},
+    {{"Sheets/Characters.csv", "(GAZER,(?:[^,]*,){7}),", "$1SPLIT_TWINS,"}},
     // An enemy that is given nothing to attack with is asked for no attack.
     {{"Sheets/Characters.csv", "(WALKER,(?:[^,]*,){6})CLAWS,", "$1,"},
      {"Art/Enemies/Walker.skeleton.json", R"("Attack" *:)", R"("Lurch":)"}},
