@@ -17,6 +17,7 @@
 #include "Scripts/Game/ExpDrop/ExpController.h"
 #include "Scripts/Game/Level/LevelController.h"
 #include "Scripts/Game/Level/PerkSelecter.h"
+#include "Scripts/Game/Level/Spawner/Spawner.h"
 #include "Scripts/Game/PathPerks/Zones.h"
 #include "Scripts/Game/Skills/Split.h"
 #include "Scripts/Game/Skills/Summon.h"
@@ -76,6 +77,18 @@ bool HasColliderOn(const Template& prefab, LayerMask layers) {
         [&](const Ref<Collider>& collider) { return (layers & (LayerMask{1} << collider->GetObject().Layer())) != 0; });
 }
 
+/// How far the colliders of the template's unit on these layers reach from its root, or nothing when it has none there.
+std::optional<float> ExtentOn(const Template& prefab, LayerMask layers) {
+    const SceneObject& root = prefab.Prototype();
+    std::optional<float> extent;
+    for (const Ref<Collider>& collider : root.GetComponentsInChildren<Collider>(Inactive::Include)) {
+        if ((layers & (LayerMask{1} << collider->GetObject().Layer())) == 0) continue;
+        const Physics::Shape shape = collider->WorldShape();
+        extent = std::max(extent.value_or(0.f), glm::length(shape.center - Vec2(root.Position())) + shape.Reach());
+    }
+    return extent;
+}
+
 template <class... T>
 bool CarriesAny(const Template& prefab) {
     return (static_cast<bool>(prefab.Prototype().GetComponent<T>()) || ...);
@@ -90,6 +103,7 @@ public:
         for (const WeaponRow& row : sheets.Weapons) Check(row, At("Weapons", row.Id));
         for (const ProjectileRow& row : sheets.Projectiles) Check(row, At("Projectiles", row.Id));
         for (const SkillRow& row : sheets.Skills) Check(row, At("Skills", row.Id));
+        fullTrain = FullTrain();
         for (const LevelRow& row : sheets.Levels) Check(row, At("Levels", row.Id));
         for (const CharacterRow& row : sheets.Characters) CheckAskedAnimations(row, At("Characters", row.Id));
         CheckSplitsEnd();
@@ -306,6 +320,146 @@ private:
         return nullptr;
     }
 
+    /// The train that any level may field: the kinds of wagon that perks bring, their weapons, and how many there can
+    /// be at most. A perk's wagons are all started at once, and the cap is looked at only as each is started.
+    struct Train {
+        std::vector<const CharacterRow*> wagons;
+        int most = 0;
+        /// The longest range of a weapon that a wagon carries, or is given by a perk, and that weapon.
+        float range = 0;
+        const WeaponRow* longest = nullptr;
+    };
+
+    /// What a unit's row or a perk for it gives it to fire with.
+    std::vector<const WeaponRow*> WeaponsOf(const CharacterRow& unit) const {
+        std::vector<const WeaponRow*> weapons;
+        for (const auto& weapon : unit.Weapons) weapons.push_back(&*weapon);
+        for (const PerkRow& perk : sheets.Perks)
+            if (perk.Owner.Id == unit.Id)
+                for (const auto& weapon : perk.NewWeapon.News) weapons.push_back(&*weapon);
+        return weapons;
+    }
+
+    Train FullTrain() const {
+        Train train;
+        size_t together = 0;
+        for (const PerkRow& perk : sheets.Perks) {
+            if (!PerkSelecter::IsSpawnCarriagePerk(perk) || perk.NewCharacter.News.empty()) continue;
+            together = std::max(together, perk.NewCharacter.News.size());
+            for (const auto& wagon : perk.NewCharacter.News)
+                if (std::ranges::count(train.wagons, &*wagon) == 0) train.wagons.push_back(&*wagon);
+        }
+        train.most = together == 0 ? 0 : Global::Constants::MAX_CARRIAGES + static_cast<int>(together);
+        for (const CharacterRow* wagon : train.wagons)
+            for (const WeaponRow* weapon : WeaponsOf(*wagon))
+                if (const float range = weapon->BaseStats.Get(ATK_RANGE); !train.longest || range > train.range)
+                    train.range = range, train.longest = weapon;
+        return train;
+    }
+
+    /// An enemy walks at the city until the shortest-ranged of its weapons finds a target there, a wagon or the city,
+    /// and stands while it has one. The wagons never die, and circle the track spread evenly, so once the arc of the
+    /// track in that weapon's reach spans the gap between two wagons of a full train, one of them is always in reach,
+    /// and the enemy comes no nearer. If no weapon of the train reaches it there, at its row's range, it is never hit,
+    /// and its wave never ends. The point that it searches from may lie off its middle: toward the city when it comes
+    /// from a side that the wave leaves open.
+    void CheckReach(const LevelRow& level, const RowCheck& row, const LevelController& controller) const {
+        const CirclePathSettings* track = controller.Track();
+        if (!track) return;
+        const Train& train = fullTrain;
+        std::optional<float> wagonExtent;
+        for (const CharacterRow* wagon : train.wagons) {
+            const auto extent = ExtentOn(*Assets::LoadNow<Template>(wagon->PrefabAddr), MaskOf(Layers::CARRIAGE));
+            // A wagon that no enemy can find leaves gaps in any train.
+            if (!extent) return;
+            wagonExtent = std::min(wagonExtent.value_or(*extent), *extent);
+        }
+        const CharacterRow& city = *level.Core;
+        const float cityExtent =
+            ExtentOn(*Assets::LoadNow<Template>(city.PrefabAddr), MaskOf(Layers::CORE)).value_or(0);
+        float reach = track->radius + train.range;
+        std::string farthest = train.longest ? train.longest->Id + " from the track" : "";
+        for (const WeaponRow* weapon : WeaponsOf(city))
+            if (const float range = weapon->BaseStats.Get(ATK_RANGE); range > reach)
+                reach = range, farthest = weapon->Id + " from the city";
+        const Vec2 centre(track->center);
+
+        // Where the point that the weapon searches from stops, at that distance from the city.
+        const auto stop = [&](float range) {
+            float stand = range + cityExtent;
+            if (train.most > 0 && wagonExtent) {
+                const float half = Pi / static_cast<float>(train.most), inReach = range + *wagonExtent;
+                const float across = track->radius * std::sin(half);
+                if (inReach >= across)
+                    stand = std::max(stand,
+                                     track->radius * std::cos(half) + std::sqrt(inReach * inReach - across * across));
+            }
+            return stand;
+        };
+        const Ref<Spawner> spawner = controller.Spawner();
+        for (const LevelWave& group : level) {
+            std::optional<Vec2> from;
+            if (group.SpawnPattern != Global::SpawnEnemiesPattern::RANDOM && spawner)
+                from = Normalized(Vec2(spawner->GetAnchorPosition(group.SpawnAnchor)) - centre);
+            const RowCheck wave{row.where + ", wave " + group.WaveId};
+            for (const CharacterRow* unit : MadeFrom(*group.Zombie)) {
+                const auto prefab = Assets::LoadNow<Template>(unit->PrefabAddr);
+                const Character& enemy = *prefab->Prototype().GetComponent<Character>();
+                const WeaponRow* shortest = nullptr;
+                float range = 0, baseRange = 0;
+                for (const auto& weapon : unit->Weapons) {
+                    const float base = weapon->BaseStats.Get(ATK_RANGE);
+                    const float boosted = WithBonuses(base, group.ModifyFlatStats.Get(ATK_RANGE),
+                                                      group.ModifyMultiplierStats.Get(ATK_RANGE));
+                    if (!shortest || boosted < range) shortest = &*weapon, range = boosted, baseRange = base;
+                }
+                if (!shortest) continue;
+                const auto mount = Assets::LoadNow<Template>(shortest->PrefabAddr)
+                                       ->Prototype()
+                                       .GetComponent<Weapon>()
+                                       ->MountPoint(enemy);
+                if (!mount) continue;  // it searches from where it was made, far from the train
+                const Vec2 offset(*mount);
+                const float along = from ? glm::dot(*from, offset) : -glm::length(offset);
+                const auto body = [&](float searchRange) {
+                    const float at = stop(searchRange);
+                    return -along + std::sqrt(std::max(0.f, along * along - SqrLength(offset) + at * at));
+                };
+                const float hit =
+                    reach + ExtentOn(*prefab, MaskOf(Layers::ZOMBIES) | MaskOf(Layers::BOSSES)).value_or(0);
+                const auto why = [&](float searchRange) {
+                    return fmt::format(
+                        "{} stops {:.2f} from the city on the track of {}, where a full train of {} always has a wagon "
+                        "in the reach of {}, but no weapon of the train hits it farther out than {:.2f} ({}): it is "
+                        "never hit",
+                        unit->Id, body(searchRange), level.PrefabAddr, train.most, shortest->Id, hit, farthest);
+                };
+                if (body(baseRange) > hit)
+                    At("Weapons", shortest->Id)
+                        .Require(false, "BaseStats", fmt::format("ATK_RANGE={}: {}", baseRange, why(baseRange)));
+                wave.Require(body(range) <= hit,
+                             group.ModifyMultiplierStats.Has(ATK_RANGE) ? "ModifyMultiplierStats" : "ModifyFlatStats",
+                             fmt::format("ATK_RANGE of {} made {}: {}", baseRange, range, why(range)));
+            }
+        }
+    }
+
+    /// A unit and the units that its skills bring in, which take its wave's bonuses.
+    std::vector<const CharacterRow*> MadeFrom(const CharacterRow& unit) const {
+        std::vector<const CharacterRow*> made{&unit};
+        for (size_t next = 0; next < made.size(); ++next) {
+            std::vector<const CharacterRow*> minions;
+            for (const Split& split : SplitsOf(*made[next])) minions.push_back(split.minion);
+            for (const auto& skill : made[next]->Skills)
+                if (skill->ActiveTime != Global::SkillActiveTime::ON_CHARACTER_DEATH &&
+                    CarriesAny<Summon>(*Assets::LoadNow<Template>(skill->PrefabAddr)))
+                    for (const auto& minion : skill->NewCharacter.News) minions.push_back(&*minion);
+            for (const CharacterRow* minion : minions)
+                if (std::ranges::count(made, minion) == 0) made.push_back(minion);
+        }
+        return made;
+    }
+
     void Check(const LevelRow& level, const RowCheck& row) const {
         row.RequirePrefab<UI::LevelAvatar>("IconAddr", level.IconAddr);
         row.Require(static_cast<bool>(level.Core), "Core", "the level needs a city");
@@ -319,6 +473,7 @@ private:
             row.Require(false, "PrefabAddr",
                         fmt::format("{}{}: the LevelController has no grid, and {} aims at CROWDED", level.PrefabAddr,
                                     prefab->Origin(), At("Weapons", crowds->Id).Cell("TargetStrategy")));
+        CheckReach(level, row, *field.GetComponent<LevelController>());
         for (const auto& zone : field.GetComponentsInChildren<PathPerks::BuffZone>(Inactive::Include))
             At("Effects", zone->EffectId())
                 .RequireStats(EffectNamed(zone->EffectId()).BaseStats, {DURATION, DEAL_INTERVAL});
@@ -337,6 +492,7 @@ private:
 
     std::shared_ptr<SheetBook> book = Assets::LoadNow<SheetBook>(Global::TravuneAddr::SHEET_CONTAINER);
     Data::SheetContainer sheets{LogError};
+    Train fullTrain;
 };
 
 }  // namespace

@@ -85,6 +85,11 @@ const Mistake Mistakes[] = {
     InSheet("Characters", R"( MOVE_SPEED=[\d.]+)", "", "column BaseStats: MOVE_SPEED"),
     InSheet("Characters", "TravuneVFX/DeathBurst", "UI/Badge", "column DieVFXAddr"),
     InSheet("Weapons", "Patterns/Single", "Levels/Track", "column ProjectilePatternAddr"),
+    // An enemy that stops where no weapon of a full train reaches it is never hit: rockets reach 6.02 from the city.
+    InSheet("Weapons", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.4",
+            "row SLAM, column BaseStats: ATK_RANGE=3.4: BRUTE stops 6.09 from the city"),
+    InSheet("Levels", "LINE_PATTERN,TOP,HP=1.7", "LINE_PATTERN,TOP,HP=1.7 ATK_RANGE=6",
+            "row LEVEL2, wave W7, column ModifyMultiplierStats: ATK_RANGE of 0.5 made 3.5"),
     InSheet("Projectiles", "Projectiles/Blow.prefab", "", "column PrefabAddr"),
     InSheet("Skills", "Skills/Split", "Units/Blob", "column PrefabAddr"),
     InSheet("Effects", R"(MOVE_SPEED=[\d.]+)", "", "column BaseStats: MOVE_SPEED"),
@@ -401,6 +406,13 @@ const std::vector<Edit> SoundContent[] = {
     // Splits that end are played out, and a death skill of a unit that does not split as it dies is never made.
     {{"Sheets/Skills.csv", "GAZER GAZER", "SLIME_KING SLIME_KING"}},
     {{"Sheets/Characters.csv", "(GAZER,(?:[^,]*,){7}),", "$1SPLIT_TWINS,"}},
+    // An enemy stops where its shortest reach first always holds a wagon: the Brute's fists, ahead of it, just within
+    // the rockets' reach; or behind it, when it comes from below; and a longer second weapon does not hold it back.
+    {{"Sheets/Weapons.csv", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.3"}},
+    {{"Sheets/Weapons.csv", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.5"},
+     {"Sheets/Levels.csv", "BRUTE,3,1,1,1,LINE_PATTERN,TOP,", "BRUTE,3,1,1,1,LINE_PATTERN,BOTTOM,"},
+     {"Sheets/Levels.csv", "BRUTE,3,1,1,1,LINE_PATTERN,TOP,", "BRUTE,3,1,1,1,LINE_PATTERN,BOTTOM,"}},
+    {{"Sheets/Weapons.csv", "SPIT,ATK_SPEED=2.2 ATK_RANGE=2.3", "SPIT,ATK_SPEED=2.2 ATK_RANGE=4"}},
     // An enemy that is given nothing to attack with is asked for no attack.
     {{"Sheets/Characters.csv", "(WALKER,(?:[^,]*,){6})CLAWS,", "$1,"},
      {"Art/Enemies/Walker.skeleton.json", R"("Attack" *:)", R"("Lurch":)"}},
