@@ -65,6 +65,8 @@ const Mistake Mistakes[] = {
             "row SPLIT_BLOB, column NewCharacter.News: \"CORE001\" is not an enemy"),
     InSheet("Skills", "CRAWLER CRAWLER CRAWLER", "CRAWLER CAR001",
             "row RAISE_DEAD, column NewCharacter.News: \"CAR001\""),
+    // Which of the two rows is wrong cannot be told, so the row that is named is named too.
+    InSheet("Characters", "(WALKER,(?:[^,]*,){4})ZOMBIE,", "$1,", "row WALKER, column CharacterTypes has it"),
     InSheet("Perks", "NO0,,,,,,CAR001,", "NO0,,,,,,WALKER,",
             "row PERK001, column NewCharacter.News: \"WALKER\" is not a wagon"),
     // A unit that its splits make again splits without end, as it dies or as soon as it is made.

@@ -53,6 +53,7 @@ private:
     std::string FullName(std::string_view name) const { return prefix + std::string(name); }
     std::string_view Take(std::string_view name);
     const SheetRow& Resolve(const std::type_info& rowType, std::string_view id) const;
+    std::string Where(const std::type_info& rowType, std::string_view id) const;
     /// Has the cell being read refused, once every cell of every sheet has been read, unless `holds` then holds.
     void AdmitLater(std::function<bool()> holds, std::string reason) const;
 
@@ -75,9 +76,12 @@ private:
     void Parse(std::string_view text, SheetRef<Row, Kind>& reference) {
         const Row& row = static_cast<const Row&>(Resolve(typeid(Row), text));
         reference = row;
-        // The row's own cells may not have been read yet.
+        // The row's own cells may not have been read yet. Which of the two rows is wrong cannot be told, so the
+        // reason names the cell of the other that decides its kind.
         if constexpr (!std::is_same_v<Kind, AnyRow>)
-            AdmitLater([&row] { return Kind::Admits(row); }, fmt::format("\"{}\" is not {}", text, Kind::Name));
+            AdmitLater([&row] { return Kind::Admits(row); },
+                       fmt::format("\"{}\" is not {}, as {}, column {} has it", text, Kind::Name,
+                                   Where(typeid(Row), text), Kind::Column));
     }
 
     template <class T>

@@ -35,6 +35,12 @@ std::vector<std::string> SheetList::Read(const SheetTexts& texts) {
     return problems;
 }
 
+std::string SheetList::Where(const std::type_info& rowType, std::string_view id) const {
+    for (const auto& reader : readers)
+        if (reader->RowType() == rowType) return reader->Where(id);
+    return std::string(id);
+}
+
 std::vector<std::string> SheetList::Names() const {
     std::vector<std::string> names;
     for (const auto& reader : readers) names.push_back(reader->Name());

@@ -99,6 +99,12 @@ void SheetReader::CheckLater() {
     }
 }
 
+std::string SheetReader::Where(std::string_view id) const {
+    const auto line = std::ranges::find_if(lines, [&](const RowLine& each) { return ids[each.row] == id; });
+    return line == lines.end() ? fmt::format("{}: sheet {}, row {}", file, name, id)
+                               : fmt::format("{}:{}: sheet {}, row {}", file, line->line.number, name, id);
+}
+
 std::string_view SheetReader::Cell(const CsvLine& line, std::string_view column) const {
     const auto position = static_cast<size_t>(std::ranges::find(header, column) - header.begin());
     return position < std::min(header.size(), line.cells.size()) ? line.cells[position] : std::string_view();

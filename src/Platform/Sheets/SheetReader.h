@@ -29,6 +29,8 @@ public:
     virtual const std::type_info& RowType() const = 0;
     virtual const SheetRow* Find(std::string_view id) const = 0;
 
+    /// The file, line, sheet and row of the row with that id.
+    std::string Where(std::string_view id) const;
     /// A line's cell in a column; empty when the sheet leaves the column out.
     std::string_view Cell(const CsvLine& line, std::string_view column) const;
     void Report(const CsvLine& line, std::string_view column, std::string_view reason);
