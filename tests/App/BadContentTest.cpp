@@ -312,6 +312,17 @@ const Mistake Mistakes[] = {
      R"("SkeletonAnimation": *\{[^}]*\},)",
      "",
      {"Scenes/PopupOpenCards.scene.json", "PopupOpenCards.drawCardGraphic", "has no SkeletonAnimation"}},
+    // A card shows a perk by its name, or a track zone's by its id.
+    {"UI/PerkTierResource.asset.json",
+     R"(,\s*\{"perkName": "Scholar"[^}]*\})",
+     "",
+     {"UI/Battle/PerkCard.prefab.json: PerkCard.resource: UI/PerkTierResource.asset.json: perkIcons",
+      "Sheets/Perks.csv: sheet Perks, row PERK061, column Name"}},
+    {"UI/PerkTierResource.asset.json",
+     R"(\{"perkId": "PATH_HEAL"[^}]*\},)",
+     "",
+     {"UI/Battle/PerkCard.prefab.json: PerkCard.resource: UI/PerkTierResource.asset.json: perkIconsById",
+      "Sheets/Perks.csv: sheet Perks, row PATH_HEAL, column Id"}},
     // A weapon that a perk gives a wagon may be the first that the wagon has, and then the strip shows its picture.
     {"Sheets/Perks.csv",
      "(PERK101,[^,]*,[^,]*,CARRIAGE,CAR001,4,NO3,,,,,)",
@@ -435,6 +446,11 @@ const Sound SoundContent[] = {
     {Play::Battle,
      {{"Scenes/PopupPerks.scene.json", R"("UI/PerkTierResource.asset")", R"("UI/StripArt.asset")"},
       {"UI/StripArt.asset.json", "", StripArt}}},
+    // Then the shared art needs no wagons.
+    {Play::Battle,
+     {{"Scenes/PopupPerks.scene.json", R"("UI/PerkTierResource.asset")", R"("UI/StripArt.asset")"},
+      {"UI/StripArt.asset.json", "", StripArt},
+      {"UI/PerkTierResource.asset.json", R"("wagonIcons": *\[[^\]]*\])", R"("wagonIcons": [])"}}},
     // The strip shows a wagon by its first weapon only: the flame wagon's second, "Back Flame", needs no picture.
     {Play::Battle,
      {{"UI/PerkTierResource.asset.json", R"("Flame", *("perkIcon": *"Art/UI/Perks/FlameWagon.svg"))",
