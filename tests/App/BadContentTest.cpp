@@ -406,6 +406,12 @@ const std::vector<Edit> SoundContent[] = {
     // The strip shows a wagon by its first weapon only: the flame wagon's second, "Back Flame", needs no picture.
     {{"UI/PerkTierResource.asset.json", R"("Flame", *("perkIcon": *"Art/UI/Perks/FlameWagon.svg"))",
       R"("Flame Thrower", $1)"}},
+    // A particle system that fills up, and a trail that never fades, cost a frame only so much: the births that find
+    // the system full are lost, and the trail keeps its newest marks.
+    {{"TravuneVFX/HitSplat.prefab.json", R"("lifetime": *\[0.22, 0.36\])", R"("rate": 200, "lifetime": [12, 14])"}},
+    {{"TravuneVFX/HitSplat.prefab.json", R"("count": *4)", R"("count": 5000)"}},
+    {{"Units/MachineGunWagon.prefab.json", R"("children": *\{)",
+      R"($& "Trail": {"components": {"TrailRenderer": {"time": 1000, "minVertexDistance": 0}}},)"}},
 };
 
 class SoundContentTest : public TestWithParam<std::vector<Edit>> {};
