@@ -412,6 +412,9 @@ const std::vector<Edit> SoundContent[] = {
     {{"TravuneVFX/HitSplat.prefab.json", R"("count": *4)", R"("count": 5000)"}},
     {{"Units/MachineGunWagon.prefab.json", R"("children": *\{)",
       R"($& "Trail": {"components": {"TrailRenderer": {"time": 1000, "minVertexDistance": 0}}},)"}},
+    // However fast a skeleton runs, a frame passes over the loops that come round whole within it.
+    {{"Units/Walker.prefab.json", R"("Art/Enemies/Walker.skeleton")", R"($&, "timeScale": 50)"}},
+    {{"Weapons/MachineGun.prefab.json", R"("Art/Train/MachineGunGun.skeleton")", R"($&, "timeScale": 1e30)"}},
 };
 
 class SoundContentTest : public TestWithParam<std::vector<Edit>> {};
