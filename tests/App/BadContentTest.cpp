@@ -455,6 +455,18 @@ const Sound SoundContent[] = {
     {Play::Battle,
      {{"UI/PerkTierResource.asset.json", R"("Flame", *("perkIcon": *"Art/UI/Perks/FlameWagon.svg"))",
        R"("Flame Thrower", $1)"}}},
+    // A particle system that fills up, and a trail that never fades, cost a frame only so much: the births that find
+    // the system full are lost, and the trail keeps its newest marks.
+    {Play::Battle,
+     {{"TravuneVFX/HitSplat.prefab.json", R"("lifetime": *\[0.22, 0.36\])", R"("rate": 200, "lifetime": [12, 14])"}}},
+    {Play::Battle, {{"TravuneVFX/HitSplat.prefab.json", R"("count": *4)", R"("count": 5000)"}}},
+    {Play::Battle,
+     {{"Units/MachineGunWagon.prefab.json", R"("children": *\{)",
+       R"($& "Trail": {"components": {"TrailRenderer": {"time": 1000, "minVertexDistance": 0}}},)"}}},
+    // However fast a skeleton runs, a frame passes over the loops that come round whole within it.
+    {Play::Battle, {{"Units/Walker.prefab.json", R"("Art/Enemies/Walker.skeleton")", R"($&, "timeScale": 50)"}}},
+    {Play::Battle,
+     {{"Weapons/MachineGun.prefab.json", R"("Art/Train/MachineGunGun.skeleton")", R"($&, "timeScale": 1e30)"}}},
 };
 
 // Takes the card after the one taken last time, so that each takes presses, and plays the level to its end. Every card
