@@ -6,7 +6,10 @@
 #include "App/Boot.h"
 #include "App/ContentCheck.h"
 #include "Platform/Assets/ContentFolder.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/TalentCards/TalentsCardModel.h"
 #include "Support/RuntimeTest.h"
+#include "drive/Autoplay.h"
 
 using namespace Platform;
 using namespace testing;
@@ -339,6 +342,17 @@ const Mistake Mistakes[] = {
      R"("SkeletonAnimation": *\{[^}]*\},)",
      "",
      {"Scenes/PopupOpenCards.scene.json", "PopupOpenCards.drawCardGraphic", "has no SkeletonAnimation"}},
+    // A card shows a perk by its name, or a track zone's by its id.
+    {"UI/PerkTierResource.asset.json",
+     R"(,\s*\{"perkName": "Scholar"[^}]*\})",
+     "",
+     {"UI/Battle/PerkCard.prefab.json: PerkCard.resource: UI/PerkTierResource.asset.json: perkIcons",
+      "Sheets/Perks.csv: sheet Perks, row PERK061, column Name"}},
+    {"UI/PerkTierResource.asset.json",
+     R"(\{"perkId": "PATH_HEAL"[^}]*\},)",
+     "",
+     {"UI/Battle/PerkCard.prefab.json: PerkCard.resource: UI/PerkTierResource.asset.json: perkIconsById",
+      "Sheets/Perks.csv: sheet Perks, row PATH_HEAL, column Id"}},
     // A weapon that a perk gives a wagon may be the first that the wagon has, and then the strip shows its picture.
     {"Sheets/Perks.csv",
      "(PERK101,[^,]*,[^,]*,CARRIAGE,CAR001,4,NO3,,,,,)",
@@ -393,7 +407,6 @@ TEST_P(BadContent, IsRefusedAtTheStartByFileAndField) {
 }
 
 void PrintTo(const Mistake& mistake, std::ostream* out) { *out << mistake.file; }
-void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.file; }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, BadContent, ValuesIn(Mistakes));
 
@@ -404,59 +417,149 @@ TEST(BadContentEdit, MustNameAFileThatIsThere) {
                          "Renamed.prefab.json is not there");
 }
 
-// Each of these is unusual but plays, and must not be refused.
-const std::vector<Edit> SoundContent[] = {
-    // Only a weapon on the player's side searches by the crowd: an enemy's, and a skill, fall back on no strategy.
-    {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""}, {"Sheets/Skills.csv", ",CLOSEST,", ",CROWDED,"}},
-    {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""},
-     {"Sheets/Weapons.csv", "(CLAWS,[^,]*,[^,]*,[^,]*,)CLOSEST", "$1CROWDED"}},
-    // A third panel is never due, and stays hidden.
-    {{"Services/Tutorial.prefab.json", R"("BattleStep": *\{[^}]*\},)",
-      R"($& "Epilogue": {"extends": "UI/Tutorial/BattleStep.base"},)"}},
-    {{"Cards/TalentCards.asset.json", R"("baseDrawPrice": *500)", R"("baseDrawPrice": 0)"},
-     {"Cards/TalentCards.asset.json", R"("increasePricePerDraw": *50)", R"("increasePricePerDraw": 0)"}},
-    // A draw of fewer cards than the reveal has views leaves the rest hidden.
-    {{"Cards/TalentCards.asset.json", R"("cardQuantityPerDraw": *3)", R"("cardQuantityPerDraw": 1)"}},
-    {{"Scenes/PopupPerks.scene.json", R"(, *"Canvas/Content/Page/Perk2")", ""},
-     {"Scenes/PopupPerks.scene.json", R"("Perk2": *\{[^}]*\}\}\},)", ""}},
-    {{"Scenes/PopupPerks.scene.json", R"("Canvas/Content/Page/Perk2")", R"($&, "Canvas/Content/Page/Perk3")"},
-     {"Scenes/PopupPerks.scene.json", R"("Perk2": *\{[^}]*\}\}\},)",
-      R"($& "Perk3": {"extends": "UI/Battle/PerkCard.prefab", "components": {"RectTransform": {"position": [0, -300]}}},)"}},
-    {{"Scenes/PopupPerks.scene.json", R"("Title": *\{)",
-      R"("Flourish": {"components": {"RectTransform": {"size": [200, 40]}, "Image": {"sprite": "Art/UI/Panel.svg"}}}, $&)"}},
-    {{"Levels/Track.asset.json", R"("radius": *2)", R"("radius": 3.2)"}},
-    // A collider on a unit's layer belongs to the unit above it.
-    {{"Units/Core.prefab.json", R"("Base1": *\{\})",
-      R"("Base1": {"layer": "Core", "components": {"CircleCollider": {"radius": 0.1}}})"}},
-    // Each view of the perk popup reads only its part of the art: the cards no wagon, the strip no perk.
-    {{"UI/Battle/PerkCard.prefab.json", R"("UI/PerkTierResource.asset")", R"("UI/CardArt.asset")"},
-     {"UI/CardArt.asset.json", "", CardArt}},
-    {{"Scenes/PopupPerks.scene.json", R"("UI/PerkTierResource.asset")", R"("UI/StripArt.asset")"},
-     {"UI/StripArt.asset.json", "", StripArt}},
-    // The strip shows a wagon by its first weapon only: the flame wagon's second, "Back Flame", needs no picture.
-    {{"UI/PerkTierResource.asset.json", R"("Flame", *("perkIcon": *"Art/UI/Perks/FlameWagon.svg"))",
-      R"("Flame Thrower", $1)"}},
-    // A rectangle hangs in the nearest one above it, also through an object that has none.
-    {{"Scenes/PopupPause.scene.json", R"("Hint": *\{"components": *\{[^{}]*\{[^}]*\},[^{}]*\{[^}]*\}\s*\}\})",
-      R"("Group": {"children": {$&}})"}},
-    // What a level is made of may stand elsewhere; only its controller must be made by the game manager.
-    {{"UI/Tutorial/BattleStep.base.json", R"("extends": "UI/Page.base",\s*"children": *\{)",
-      R"($& "Island": {"scale": 40, "extends": "Levels/Lands/Meadow.prefab"},)"}},
-    {{"Levels/Level1.prefab.json", R"("children": *\{)",
-      R"($&"Sign": {"position": [0, -3], "scale": 0.01, "components": {"RectTransform": {"size": [200, 80]},
-          "Canvas": {"renderMode": "WorldSpace", "sortingOrder": 40}},
-        "children": {"Words": {"components": {"Text": {"text": "Hold the line!", "fontSize": 40}}}}}, )"}},
+/// How far a row of content that must be accepted is played, once it has booted to the home screen.
+enum class Play : uint8_t { Boot, Battle, Cards };
+
+/// Edits that make content that is unusual but plays, and what it must be played through.
+struct Sound {
+    Sound(std::initializer_list<Edit> edits) : edits(edits) {}
+    Sound(Play play, std::initializer_list<Edit> edits) : play(play), edits(edits) {}
+
+    Play play = Play::Boot;
+    std::vector<Edit> edits;
 };
 
-class SoundContentTest : public TestWithParam<std::vector<Edit>> {};
+void PrintTo(const Sound& sound, std::ostream* out) {
+    for (const Edit& edit : sound.edits) *out << edit.file << ' ';
+}
 
-TEST_P(SoundContentTest, IsAccepted) {
+// Each of these is unusual but plays, and must not be refused.
+const Sound SoundContent[] = {
+    // Only a weapon on the player's side searches by the crowd: an enemy's, and a skill, fall back on no strategy.
+    {Play::Battle,
+     {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""}, {"Sheets/Skills.csv", ",CLOSEST,", ",CROWDED,"}}},
+    {Play::Battle,
+     {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""},
+      {"Sheets/Weapons.csv", "(CLAWS,[^,]*,[^,]*,[^,]*,)CLOSEST", "$1CROWDED"}}},
+    // A third panel is never due, and stays hidden.
+    {Play::Battle,
+     {{"Services/Tutorial.prefab.json", R"("BattleStep": *\{[^}]*\},)",
+       R"($& "Epilogue": {"extends": "UI/Tutorial/BattleStep.base"},)"}}},
+    {Play::Cards,
+     {{"Cards/TalentCards.asset.json", R"("baseDrawPrice": *500)", R"("baseDrawPrice": 0)"},
+      {"Cards/TalentCards.asset.json", R"("increasePricePerDraw": *50)", R"("increasePricePerDraw": 0)"}}},
+    // A draw of fewer cards than the reveal has views leaves the rest hidden.
+    {Play::Cards, {{"Cards/TalentCards.asset.json", R"("cardQuantityPerDraw": *3)", R"("cardQuantityPerDraw": 1)"}}},
+    {Play::Battle,
+     {{"Scenes/PopupPerks.scene.json", R"(, *"Canvas/Content/Page/Perk2")", ""},
+      {"Scenes/PopupPerks.scene.json", R"("Perk2": *\{[^}]*\}\}\},)", ""}}},
+    // Four smaller cards, in the room of three and clear of the tutorial's plates.
+    {Play::Battle,
+     {{"Scenes/PopupPerks.scene.json", R"("Canvas/Content/Page/Perk2")", R"($&, "Canvas/Content/Page/Perk3")"},
+      {"Scenes/PopupPerks.scene.json", R"("Perk0": [\s\S]*"Perk2": *\{[^}]*\}\}\},)",
+       R"("Perk0": {"extends": "UI/Battle/PerkCard.prefab", "scale": 0.75, "components": {"RectTransform": {"position": [0, 425]}}},
+          "Perk1": {"extends": "UI/Battle/PerkCard.prefab", "scale": 0.75, "components": {"RectTransform": {"position": [0, 210]}}},
+          "Perk2": {"extends": "UI/Battle/PerkCard.prefab", "scale": 0.75, "components": {"RectTransform": {"position": [0, -5]}}},
+          "Perk3": {"extends": "UI/Battle/PerkCard.prefab", "scale": 0.75, "components": {"RectTransform": {"position": [0, -220]}}},)"}}},
+    {Play::Battle,
+     {{"Scenes/PopupPerks.scene.json", R"("Title": *\{)",
+       R"("Flourish": {"components": {"RectTransform": {"size": [200, 40]}, "Image": {"sprite": "Art/UI/Panel.svg"}}}, $&)"}}},
+    {Play::Battle, {{"Levels/Track.asset.json", R"("radius": *2)", R"("radius": 3.2)"}}},
+    // A collider on a unit's layer belongs to the unit above it.
+    {Play::Battle,
+     {{"Units/Core.prefab.json", R"("Base1": *\{\})",
+       R"("Base1": {"layer": "Core", "components": {"CircleCollider": {"radius": 0.1}}})"}}},
+    // Each view of the perk popup reads only its part of the art: the cards no wagon, the strip no perk.
+    {Play::Battle,
+     {{"UI/Battle/PerkCard.prefab.json", R"("UI/PerkTierResource.asset")", R"("UI/CardArt.asset")"},
+      {"UI/CardArt.asset.json", "", CardArt}}},
+    {Play::Battle,
+     {{"Scenes/PopupPerks.scene.json", R"("UI/PerkTierResource.asset")", R"("UI/StripArt.asset")"},
+      {"UI/StripArt.asset.json", "", StripArt}}},
+    // Then the shared art needs no wagons.
+    {Play::Battle,
+     {{"Scenes/PopupPerks.scene.json", R"("UI/PerkTierResource.asset")", R"("UI/StripArt.asset")"},
+      {"UI/StripArt.asset.json", "", StripArt},
+      {"UI/PerkTierResource.asset.json", R"("wagonIcons": *\[[^\]]*\])", R"("wagonIcons": [])"}}},
+    // The strip shows a wagon by its first weapon only: the flame wagon's second, "Back Flame", needs no picture.
+    {Play::Battle,
+     {{"UI/PerkTierResource.asset.json", R"("Flame", *("perkIcon": *"Art/UI/Perks/FlameWagon.svg"))",
+       R"("Flame Thrower", $1)"}}},
+    // A rectangle hangs in the nearest one above it, also through an object that has none.
+    {Play::Battle,
+     {{"Scenes/PopupPause.scene.json", R"("Hint": *\{"components": *\{[^{}]*\{[^}]*\},[^{}]*\{[^}]*\}\s*\}\})",
+       R"("Group": {"children": {$&}})"}}},
+    // What a level is made of may stand elsewhere; only its controller must be made by the game manager.
+    {Play::Battle,
+     {{"UI/Tutorial/BattleStep.base.json", R"("extends": "UI/Page.base",\s*"children": *\{)",
+       R"($& "Island": {"scale": 40, "extends": "Levels/Lands/Meadow.prefab"},)"}}},
+    {Play::Battle,
+     {{"Levels/Level1.prefab.json", R"("children": *\{)",
+       R"($&"Sign": {"position": [0, -3], "scale": 0.01, "components": {"RectTransform": {"size": [200, 80]},
+          "Canvas": {"renderMode": "WorldSpace", "sortingOrder": 40}},
+        "children": {"Words": {"components": {"Text": {"text": "Hold the line!", "fontSize": 40}}}}}, )"}}},
+};
+
+// Takes the card after the one taken last time, so that each takes presses, and plays the level to its end. Every card
+// on offer must take a press once the popup does.
+void PlayBattle(Drive::GameRun& game) {
+    game.Tap("Play");
+    int offers = 0;
+    Drive::Autoplay(game, 1200, [&](const std::vector<std::string>& offer) {
+        for (size_t position = 0; position < offer.size(); ++position)
+            EXPECT_TRUE(game.FindTappable(fmt::format("Perk{}", position)))
+                << "Perk" << position << " of " << offer.size() << " takes no press (" << game.Situation() << ")";
+        return offers++ % static_cast<int>(offer.size());
+    });
+}
+
+// Draws, and opens each card of the grid.
+void PlayCards(Drive::GameRun& game) {
+    using namespace Qorbel::Lumvark;
+    const TalentCards::TalentsCardData& cards = Global::GameManager::Instance().TalentCards();
+    TalentCards::TalentsCardModel::Instance().AddTalentCard(cards, cards.talentCardItems);
+    game.Tap("TabCards");
+    game.Until("SceenTalentCards");
+    game.Tap("Draw");
+    game.Until("PopupOpenCards");
+    game.Back();
+    for (const TalentCards::TalentCardItem& card : cards.talentCardItems) {
+        game.Until("SceenTalentCards");
+        game.Tap(fmt::format("Card{}", card.cardIndex));
+        game.Until("PopupUpgradeCard");
+        game.Back();
+    }
+    game.Until("SceenTalentCards");
+}
+
+class SoundContentTest : public TestWithParam<Sound> {};
+
+// A logged error, a refusal at any point of the boot, or a hang fails it.
+TEST_P(SoundContentTest, IsAcceptedAndPlays) {
+    const Sound& sound = GetParam();
     const TempFolder folder;
     fs::copy(App::DefaultContentFolder(), folder.Path(), fs::copy_options::recursive);
-    for (const Edit& edit : GetParam()) ASSERT_NO_FATAL_FAILURE(Apply(folder.Path(), edit));
+    for (const Edit& edit : sound.edits) ASSERT_NO_FATAL_FAILURE(Apply(folder.Path(), edit));
 
     const std::optional<FatalError> failure = App::CheckContent(folder.Path());
-    EXPECT_FALSE(failure) << failure->reason;
+    ASSERT_FALSE(failure) << failure->reason;
+
+    const TempFolder data;
+    if (sound.play == Play::Cards) {
+        fs::create_directory(data.Path() / "default");
+        std::ofstream(data.Path() / "default" / "save.json") << R"({"CurTut": 2, "Currency": {"GOLD": 100000}})";
+    }
+    Drive::GameRunOptions options;
+    options.runtime.contentFolders = {folder.Path()};
+    options.runtime.dataFolder = data.Path();
+    options.runtime.logSink = [](LogLevel severity, std::string_view line) {
+        if (severity == LogLevel::Error) ADD_FAILURE() << line;
+    };
+    Drive::GameRun game(options);
+    game.Until("ScreenHome");
+    if (sound.play == Play::Battle) PlayBattle(game);
+    if (sound.play == Play::Cards) PlayCards(game);
+    game.Quit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SoundContentTest, ValuesIn(SoundContent));
