@@ -236,12 +236,18 @@ const Mistake Mistakes[] = {
     {"Units/Boss.base.json",
      R"("Units/Enemy.base")",
      R"("UI/Levels/Wagon.base")",
-     {"(from Units/Boss.base.json, UI/Levels/Wagon.base.json)", "has a RectTransform but no Canvas"}},
-    // An interface object is laid out in its parent's rectangle.
-    {"UI/Tutorial/BattleStep.base.json",
-     R"("UI/Page.base")",
-     R"("TravuneVFX/OneShot.base")",
-     {"Scenes/Main.scene.json", "UI/Tutorial/BattleStep.base.json", "has a RectTransform, but \"Page\" above it"}},
+     {"Units/Brute.prefab.json: \"Brute\" (from UI/Levels/Wagon.base.json, Units/Boss.base.json) has a RectTransform "
+      "but "
+      "no Canvas"}},
+    // Only a canvas lays out and draws what it holds: beside the popup's, nothing would.
+    {"Scenes/PopupPause.scene.json",
+     R"(\{"children": *\{)",
+     R"($&"Group": {"children": {"Hint": {"components": {"RectTransform": {"size": [800, 60]}, "Text": {}}}}}, )",
+     {"Scenes/PopupPause.scene.json: \"Group/Hint\" has a RectTransform but no Canvas"}},
+    {"Levels/Level1.prefab.json",
+     R"("children": *\{)",
+     R"($&"Sign": {"components": {"RectTransform": {"size": [200, 80]}, "Text": {"text": "Hold the line!"}}}, )",
+     {"Levels/Level1.prefab.json: \"Sign\" (not given by Levels/Level.base.json) has a RectTransform but no Canvas"}},
     // The card grid has one cell for each card, and the reveal a view for each card of a draw.
     {"Scenes/SceenTalentCards.scene.json",
      R"("Canvas/Content/Shelf/Grid/Card5", *)",
@@ -286,16 +292,40 @@ const Mistake Mistakes[] = {
     {"Effects/Blast.prefab.json",
      R"("TravuneVFX/Parts/Blast.prefab")",
      R"("Projectiles/Disk.prefab")",
-     {"Effects/Blast.prefab.json (from Projectiles/Disk.prefab.json)", "Explode at its root", "the Disk of \"Fire\""}},
+     {"Effects/Blast.prefab.json: nothing would set up the Disk of \"Fire\" (from Projectiles/Disk.prefab.json)",
+      "the Explode at its root"}},
     {"Projectiles/Disk.prefab.json",
      R"("components": *\{)",
      R"("extends": "Skills/Split.prefab", $&)",
-     {"Projectiles/Disk.prefab.json (from Skills/Split.prefab.json)", "nothing would set up the"}},
+     {"Projectiles/Disk.prefab.json: nothing would set up the Disk of \"Disk\" (from Skills/Split.prefab.json)",
+      "only one", "the Split at its root"}},
     // A level sets up none of the units it holds.
     {"Levels/Level.base.json",
      R"("Levels/Zones/Damage.prefab")",
      R"("Units/Core.prefab")",
-     {"(from ", "Levels/Level.base.json", "nothing at its root", "the CoreCity of \"Damage1\""}},
+     {"Levels/Level1.prefab.json: nothing would set up the CoreCity of \"Zones/Damage1\" (from Units/Core.prefab.json, "
+      "Levels/Level.base.json)",
+      "the LevelController at its root"}},
+    // Nor does the game manager set up a level inside another template, nor the scene manager a screen.
+    {"UI/Tutorial/BattleStep.base.json",
+     R"("extends": "UI/Page.base",\s*"children": *\{)",
+     R"($& "Level": {"extends": "Levels/Level1.prefab"},)",
+     {"Scenes/Main.scene.json: nothing would set up the LevelController of \"Tutorial/BattleStep/Content/Page/Level\" "
+      "(from Levels/Level.base.json, Levels/Level1.prefab.json, UI/Tutorial/BattleStep.base.json, "
+      "Services/Tutorial.prefab.json)",
+      "the root of a level"}},
+    {"Levels/Level1.prefab.json",
+     R"("children": *\{)",
+     R"($&"Hud": {"extends": "UI/Popup.base"}, )",
+     {"Levels/Level1.prefab.json: nothing would set up the YwRoot of \"Hud\" (from UI/Screen.base.json, "
+      "UI/Popup.base.json)",
+      "the top of a scene", "the LevelController at its root"}},
+    // A refusal of one object names the files that wrote it, not all that its template takes from.
+    {"Levels/Level1.prefab.json",
+     R"("children": *\{)",
+     R"($&"Statue": {"layer": "Zombies", "components": {"CircleCollider": {}}}, )",
+     {"Levels/Level1.prefab.json: \"Statue\" (not given by Levels/Level.base.json) has a collider on the layer "
+      "Zombies"}},
     // The wagons that circle a level's island on the home screen.
     {"UI/Levels/Wagon.base.json",
      R"("secondsPerLap": *9)",
@@ -467,6 +497,19 @@ const Sound SoundContent[] = {
     {Play::Battle, {{"Units/Walker.prefab.json", R"("Art/Enemies/Walker.skeleton")", R"($&, "timeScale": 50)"}}},
     {Play::Battle,
      {{"Weapons/MachineGun.prefab.json", R"("Art/Train/MachineGunGun.skeleton")", R"($&, "timeScale": 1e30)"}}},
+    // A rectangle hangs in the nearest one above it, also through an object that has none.
+    {Play::Battle,
+     {{"Scenes/PopupPause.scene.json", R"("Hint": *\{"components": *\{[^{}]*\{[^}]*\},[^{}]*\{[^}]*\}\s*\}\})",
+       R"("Group": {"children": {$&}})"}}},
+    // What a level is made of may stand elsewhere; only its controller must be made by the game manager.
+    {Play::Battle,
+     {{"UI/Tutorial/BattleStep.base.json", R"("extends": "UI/Page.base",\s*"children": *\{)",
+       R"($& "Island": {"scale": 40, "extends": "Levels/Lands/Meadow.prefab"},)"}}},
+    {Play::Battle,
+     {{"Levels/Level1.prefab.json", R"("children": *\{)",
+       R"($&"Sign": {"position": [0, -3], "scale": 0.01, "components": {"RectTransform": {"size": [200, 80]},
+          "Canvas": {"renderMode": "WorldSpace", "sortingOrder": 40}},
+        "children": {"Words": {"components": {"Text": {"text": "Hold the line!", "fontSize": 40}}}}}, )"}}},
 };
 
 // Takes the card after the one taken last time, so that each takes presses, and plays the level to its end. Every card
