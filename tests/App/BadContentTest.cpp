@@ -248,6 +248,37 @@ const Mistake Mistakes[] = {
      R"("children": *\{)",
      R"($&"Sign": {"components": {"RectTransform": {"size": [200, 80]}, "Text": {"text": "Hold the line!"}}}, )",
      {"Levels/Level1.prefab.json: \"Sign\" (not given by Levels/Level.base.json) has a RectTransform but no Canvas"}},
+    // A panel, or a grid cell, shows only when it and all above it do, and a button must take presses.
+    {"Services/Tutorial.prefab.json",
+     R"(("PerkStep": *\{"extends": "UI/Tutorial/PerkStep.base")\},\s*("BattleStep": *\{[^}]*\}),)",
+     R"($1, "children": {$2}},)",
+     {"Services/Tutorial.prefab.json", "TutorialController.children", "\"BattleStep\" (from",
+      "stands in \"PerkStep\""}},
+    {"Services/Tutorial.prefab.json",
+     R"(("BattleStep": *\{[^}]*\}),)",
+     R"("Group": {"active": false, "components": {"RectTransform": {"anchor": "Stretch"}}, "children": {$1}},)",
+     {"TutorialController.children", "\"Group\" (from Services/Tutorial.prefab.json) is inactive", "\"BattleStep\""}},
+    {"UI/Tutorial/BattleStep.base.json",
+     R"("TutorialClose": *\{)",
+     R"($&"active": false, )",
+     {"UI/Tutorial/BattleStep.base.json", "Tut2.btnHide", "\"TutorialClose\"", "inactive"}},
+    {"UI/Tutorial/BattleStep.base.json",
+     R"(("TutorialClose": *\{\s*"extends": "UI/Button.prefab",\s*"components": *\{))",
+     R"($1"Button": {"interactable": false}, )",
+     {"UI/Tutorial/BattleStep.base.json", "Tut2.btnHide", "\"TutorialClose\"", "not interactable"}},
+    {"Scenes/SceenTalentCards.scene.json",
+     R"("Card5": *\{"extends": "UI/Cards/GridCard.prefab")",
+     R"($&, "components": {"TalentCardItemView": {"showInUpgrade": true}})",
+     {"Scenes/SceenTalentCards.scene.json", "ScreenTalentCards.talentCardItems", "\"Card5\"", "showInUpgrade"}},
+    {"Scenes/SceenTalentCards.scene.json",
+     R"("Card5": *\{"extends": "UI/Cards/GridCard.prefab")",
+     R"($&, "active": false)",
+     {"Scenes/SceenTalentCards.scene.json", "ScreenTalentCards.talentCardItems", "\"Card5\"", "inactive"}},
+    {"UI/Cards/GridCard.prefab.json",
+     R"("openCardBtn": *".")",
+     R"("openCardBtn": "Locked")",
+     {"UI/Cards/GridCard.prefab.json", "TalentCardItemView.openCardBtn", "\"Locked\"", "hidden"},
+     {{"UI/Cards/GridCard.prefab.json", R"("Owned": *\{)", R"("Locked": {"components": {"Button": {}}}, $&)"}}},
     // The card grid has one cell for each card, and the reveal a view for each card of a draw.
     {"Scenes/SceenTalentCards.scene.json",
      R"("Canvas/Content/Shelf/Grid/Card5", *)",
@@ -469,6 +500,18 @@ const Sound SoundContent[] = {
     {Play::Battle,
      {{"Units/Core.prefab.json", R"("Base1": *\{\})",
        R"("Base1": {"layer": "Core", "components": {"CircleCollider": {"radius": 0.1}}})"}}},
+    // A panel may stand in a plain object, a grid may hold other things than cells, and a card's button may be shown
+    // with the card.
+    {Play::Battle,
+     {{"Services/Tutorial.prefab.json", R"(("BattleStep": *\{[^}]*\}),)",
+       R"("Group": {"components": {"RectTransform": {"anchor": "Stretch"}}, "children": {$1}},)"}}},
+    {Play::Cards,
+     {{"Scenes/SceenTalentCards.scene.json", R"("Card5": *\{)",
+       R"("Spacer": {"components": {"RectTransform": {}, "Image": {"sprite": "Art/UI/Panel.svg"}}}, $&)"}}},
+    {Play::Cards,
+     {{"UI/Cards/GridCard.prefab.json", R"("openCardBtn": *".")", R"("openCardBtn": "Owned")"},
+      {"UI/Cards/GridCard.prefab.json", R"("Owned": *\{)", R"($&"components": {"Button": {}}, )"},
+      {"UI/Cards/GridCard.prefab.json", R"(,\s*"Button": *\{\},\s*"ButtonEffect": *\{[^}]*\})", ""}}},
     // Each view of the perk popup reads only its part of the art: the cards no wagon, the strip no perk.
     {Play::Battle,
      {{"UI/Battle/PerkCard.prefab.json", R"("UI/PerkTierResource.asset")", R"("UI/CardArt.asset")"},
@@ -525,6 +568,15 @@ void PlayBattle(Drive::GameRun& game) {
     });
 }
 
+// What a press on the grid's cell of that card would reach: the cell, or a control within it.
+Vec2 CellOf(const Drive::GameRun& game, int card) {
+    const std::string cell = fmt::format("Card{}", card);
+    for (const Platform::Ref<Control>& control : game.Tappable())
+        for (Platform::Ref<SceneObject> each = &control->GetObject(); each; each = each->Parent())
+            if (each->Name() == cell) return control->ScreenCenter();
+    throw Drive::CommandError(fmt::format("{} takes no press ({})", cell, game.Situation()));
+}
+
 // Draws, and opens each card of the grid.
 void PlayCards(Drive::GameRun& game) {
     using namespace Qorbel::Lumvark;
@@ -537,7 +589,7 @@ void PlayCards(Drive::GameRun& game) {
     game.Back();
     for (const TalentCards::TalentCardItem& card : cards.talentCardItems) {
         game.Until("SceenTalentCards");
-        game.Tap(fmt::format("Card{}", card.cardIndex));
+        game.Touch(CellOf(game, card.cardIndex));
         game.Until("PopupUpgradeCard");
         game.Back();
     }
