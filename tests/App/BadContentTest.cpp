@@ -249,6 +249,11 @@ const Mistake Mistakes[] = {
      R"($&"Sign": {"components": {"RectTransform": {"size": [200, 80]}, "Text": {"text": "Hold the line!"}}}, )",
      {"Levels/Level1.prefab.json: \"Sign\" (not given by Levels/Level.base.json) has a RectTransform but no Canvas"}},
     // A panel, or a grid cell, shows only when it and all above it do, and a button must take presses.
+    {"UI/Tutorial/BattleStep.base.json",
+     R"("UI/Page.base")",
+     R"("TravuneVFX/OneShot.base")",
+     {"UI/Tutorial/BattleStep.base.json", "Tut2.btnHide", "\"Page\" (from",
+      "has a ParticleSystem that takes it away once it is done, and \"TutorialClose\" with it"}},
     {"Services/Tutorial.prefab.json",
      R"(("PerkStep": *\{"extends": "UI/Tutorial/PerkStep.base")\},\s*("BattleStep": *\{[^}]*\}),)",
      R"($1, "children": {$2}},)",

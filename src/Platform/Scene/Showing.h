@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Core/TypeName.h"
 #include "Platform/Scene/Component.h"
 
 namespace Platform {
@@ -22,7 +23,7 @@ struct Showing {
 
 /// For `OnValidate`, of an object at or below `top` that the code needs to show while `top` is active: refuses it when
 /// the template would keep it hidden all the same. The object and each above it, short of `top`, must be active unless
-/// the code activates it, and none of them may be one that the code hides at other times.
+/// the code activates it, and none of them may be one that the code hides at other times, or that goes by itself.
 inline void CheckCanShow(const SceneObject& object, const SceneObject& top, const std::string& field,
                          const Showing& showing = {}) {
     const auto among = [](const std::vector<const SceneObject*>& objects, const SceneObject* each) {
@@ -34,6 +35,16 @@ inline void CheckCanShow(const SceneObject& object, const SceneObject& top, cons
                           each == &object
                               ? "is hidden by the code at other times"
                               : fmt::format("stands in \"{}\", which the code hides at other times", each->Name()));
+        }
+        for (const Pin<Component>& component : each->Components()) {
+            const Component& one = *component;
+            if (!one.PutsItsObjectAway()) continue;
+            const std::string type = SimpleTypeName(typeid(one));
+            CheckReferred(false, field, *each,
+                          each == &object
+                              ? fmt::format("has a {} that takes it away once it is done", type)
+                              : fmt::format("has a {} that takes it away once it is done, and \"{}\" with it", type,
+                                            object.Name()));
         }
         if (!each->IsActive() && !among(showing.shown, each)) {
             CheckReferred(false, field, *each,
