@@ -533,6 +533,10 @@ const Sound SoundContent[] = {
     {Play::Battle,
      {{"UI/PerkTierResource.asset.json", R"("Flame", *("perkIcon": *"Art/UI/Perks/FlameWagon.svg"))",
        R"("Flame Thrower", $1)"}}},
+    // A burst that takes itself away beside the close button leaves the button be.
+    {Play::Battle,
+     {{"UI/Tutorial/BattleStep.base.json", R"("CityArrow": *\{)",
+       R"("Sparks": {"extends": "TravuneVFX/HitSpark.prefab", "components": {"RectTransform": {}}}, $&)"}}},
     // A particle system that fills up, and a trail that never fades, cost a frame only so much: the births that find
     // the system full are lost, and the trail keeps its newest marks.
     {Play::Battle,
