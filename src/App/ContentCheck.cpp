@@ -6,23 +6,17 @@
 
 #include "App/Boot.h"
 #include "App/SheetCheck.h"
+#include "App/TemplateCheck.h"
 #include "Platform/Assets/Content.h"
 #include "Platform/Assets/ContentFolder.h"
-#include "Platform/Physics/Collider.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
 #include "Plugins/YwSystem/YwController.h"
 #include "Plugins/YwSystem/YwRoot.h"
-#include "Scripts/Game/Characters/Character.h"
-#include "Scripts/Game/Effects/Effect.h"
-#include "Scripts/Game/Effects/Knockback.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Level/Spawner/SpawnPatterns.h"
-#include "Scripts/Game/Projectiles/Projectile.h"
-#include "Scripts/Game/Skills/Skill.h"
-#include "Scripts/Game/Weapons/Weapon.h"
 #include "Scripts/Global/Save/DataPersistenceManager.h"
 #include "Scripts/UI/Boot/SceneLoading.h"
 #include "Scripts/UI/Boot/SceneManager.h"
@@ -61,78 +55,11 @@ Ref<T> RequireIn(const std::string& scene) {
     return found;
 }
 
-/// What is laid out is drawn, and takes presses, only through a canvas above it.
-void RequireCanvases(const Template& loaded) {
-    for (const auto& rect : loaded.Prototype().GetComponentsInChildren<RectTransform>(Inactive::Include)) {
-        const SceneObject& object = rect->GetObject();
-        CheckField(static_cast<bool>(object.GetComponentInParent<Canvas>()),
-                   loaded.Address() + ".json" + loaded.Origin(),
-                   "\"" + object.Name() + "\" has a RectTransform but no Canvas at or above it");
-    }
-}
-
 std::vector<const Template*> TemplatesIn(const std::vector<std::shared_ptr<Asset>>& held) {
     std::vector<const Template*> templates;
     for (const std::shared_ptr<Asset>& asset : held)
         if (const auto* loaded = dynamic_cast<const Template*>(asset.get())) templates.push_back(loaded);
     return templates;
-}
-
-/// An interface object is laid out in the rectangle of its parent, which must be one too, or the canvas.
-void CheckRectParents(const Template* loaded) {
-    for (const auto& rect : loaded->Prototype().GetComponentsInChildren<RectTransform>(Inactive::Include)) {
-        const Ref<SceneObject> parent = rect->GetObject().Parent();
-        if (!parent || rect->GetObject().GetComponent<Canvas>()) continue;
-        CheckField(parent->GetComponent<RectTransform>() || parent->GetComponent<Canvas>(),
-                   loaded->Address() + ".json" + loaded->Origin(),
-                   fmt::format("\"{}\" has a RectTransform, but \"{}\" above it has none", rect->GetObject().Name(),
-                               parent->Name()));
-    }
-}
-
-/// A search for targets takes the unit that a collider on a unit's layer belongs to, and would fail on one of none.
-void CheckUnitColliders(const Template* loaded) {
-    for (const auto& collider : loaded->Prototype().GetComponentsInChildren<Collider>(Inactive::Include)) {
-        const SceneObject& object = collider->GetObject();
-        for (const char* layer : Global::Layers::UNITS) {
-            CheckField((MaskOf(layer) & (LayerMask{1} << object.Layer())) == 0 ||
-                           object.GetComponentInParent<Gameplay::Character>(),
-                       loaded->Address() + ".json" + loaded->Origin(),
-                       fmt::format("\"{}\" has a collider on the layer {}, which only units may use, but no Character "
-                                   "at or above it",
-                                   object.Name(), layer));
-        }
-    }
-}
-
-/// The factory makes a unit, weapon, skill, projectile or effect from a template with it at the root, and gives that
-/// one its row. Another in such a template, or one in a template without one at its root, such as a level, would never
-/// be given its row and would fail in every frame: only the train's bumper takes its row by itself.
-void CheckBattleMembers(const Template* loaded) {
-    const SceneObject& root = loaded->Prototype();
-    std::vector<const Component*> members;
-    const auto add = [&]<class T>(std::type_identity<T>) {
-        for (const Ref<T>& member : root.GetComponentsInChildren<T>(Inactive::Include))
-            if (!dynamic_cast<const Gameplay::TrainKnockback*>(member.Get())) members.push_back(member.Get());
-    };
-    add(std::type_identity<Gameplay::Character>{});
-    add(std::type_identity<Gameplay::Weapon>{});
-    add(std::type_identity<Gameplay::Skill>{});
-    add(std::type_identity<Gameplay::Projectile>{});
-    add(std::type_identity<Gameplay::Effect>{});
-    const auto made =
-        std::ranges::find_if(members, [&](const Component* member) { return &member->GetObject() == &root; });
-    const Component* setUp = made == members.end() ? nullptr : *made;
-    // What the factory makes stands in the world, where only what has a canvas of its own is laid out.
-    if (setUp) RequireCanvases(*loaded);
-    const std::string setUpText =
-        setUp ? "the factory sets up the " + SimpleTypeName(typeid(*setUp)) + " at its root" : "nothing at its root";
-    for (const Component* other : members) {
-        if (other == setUp) continue;
-        CheckField(false, loaded->Address() + ".json" + loaded->Origin(),
-                   fmt::format("{}, and nothing would set up the {} of \"{}\"", setUpText,
-                               SimpleTypeName(typeid(*other)), other->GetObject().Name()));
-    }
 }
 
 void CheckScenes() {
@@ -144,7 +71,6 @@ void CheckScenes() {
                    "the object with the YwRoot must have the scene's name");
         // The scene manager shows, hides and goes back from a screen or popup through its controller.
         if (scene != std::string_view("YwEmpty")) RequireIn<YwController>(scene);
-        RequireCanvases(*Assets::LoadNow<Template>(Scenes::AddressOf(scene)));
     }
 
     const Ref<Global::GameManager> game = RequireIn<Global::GameManager>("Main");
@@ -182,13 +108,8 @@ std::optional<FatalError> CheckContent(const std::filesystem::path& folder) try 
     ProductSettings::Get();
     const auto held = ReadAssets();
     CheckSheets();
-    const auto templates = TemplatesIn(held);
-    for (const Template* each : templates) {
-        CheckUnitColliders(each);
-        CheckBattleMembers(each);
-    }
+    for (const Template* each : TemplatesIn(held)) CheckTemplate(*each);
     CheckScenes();
-    for (const Template* each : templates) CheckRectParents(each);
     CheckNamedAssets();
     return std::nullopt;
 } catch (const ContentError& error) {

@@ -6,7 +6,10 @@
 #include "App/Boot.h"
 #include "App/ContentCheck.h"
 #include "Platform/Assets/ContentFolder.h"
+#include "Scripts/Game/GameManager.h"
+#include "Scripts/Game/TalentCards/TalentsCardModel.h"
 #include "Support/RuntimeTest.h"
+#include "drive/Autoplay.h"
 
 using namespace Platform;
 using namespace testing;
@@ -262,12 +265,54 @@ const Mistake Mistakes[] = {
     {"Units/Boss.base.json",
      R"("Units/Enemy.base")",
      R"("UI/Levels/Wagon.base")",
-     {"(from Units/Boss.base.json, UI/Levels/Wagon.base.json)", "has a RectTransform but no Canvas"}},
-    // An interface object is laid out in its parent's rectangle.
+     {"Units/Brute.prefab.json: \"Brute\" (from UI/Levels/Wagon.base.json, Units/Boss.base.json) has a RectTransform "
+      "but "
+      "no Canvas"}},
+    // Only a canvas lays out and draws what it holds: beside the popup's, nothing would.
+    {"Scenes/PopupPause.scene.json",
+     R"(\{"children": *\{)",
+     R"($&"Group": {"children": {"Hint": {"components": {"RectTransform": {"size": [800, 60]}, "Text": {}}}}}, )",
+     {"Scenes/PopupPause.scene.json: \"Group/Hint\" has a RectTransform but no Canvas"}},
+    {"Levels/Level1.prefab.json",
+     R"("children": *\{)",
+     R"($&"Sign": {"components": {"RectTransform": {"size": [200, 80]}, "Text": {"text": "Hold the line!"}}}, )",
+     {"Levels/Level1.prefab.json: \"Sign\" (not given by Levels/Level.base.json) has a RectTransform but no Canvas"}},
+    // A panel, or a grid cell, shows only when it and all above it do, and a button must take presses.
     {"UI/Tutorial/BattleStep.base.json",
      R"("UI/Page.base")",
      R"("TravuneVFX/OneShot.base")",
-     {"Scenes/Main.scene.json", "UI/Tutorial/BattleStep.base.json", "has a RectTransform, but \"Page\" above it"}},
+     {"UI/Tutorial/BattleStep.base.json", "Tut2.btnHide", "\"Page\" (from",
+      "has a ParticleSystem that takes it away once it is done, and \"TutorialClose\" with it"}},
+    {"Services/Tutorial.prefab.json",
+     R"(("PerkStep": *\{"extends": "UI/Tutorial/PerkStep.base")\},\s*("BattleStep": *\{[^}]*\}),)",
+     R"($1, "children": {$2}},)",
+     {"Services/Tutorial.prefab.json", "TutorialController.children", "\"BattleStep\" (from",
+      "stands in \"PerkStep\""}},
+    {"Services/Tutorial.prefab.json",
+     R"(("BattleStep": *\{[^}]*\}),)",
+     R"("Group": {"active": false, "components": {"RectTransform": {"anchor": "Stretch"}}, "children": {$1}},)",
+     {"TutorialController.children", "\"Group\" (from Services/Tutorial.prefab.json) is inactive", "\"BattleStep\""}},
+    {"UI/Tutorial/BattleStep.base.json",
+     R"("TutorialClose": *\{)",
+     R"($&"active": false, )",
+     {"UI/Tutorial/BattleStep.base.json", "Tut2.btnHide", "\"TutorialClose\"", "inactive"}},
+    {"UI/Tutorial/BattleStep.base.json",
+     R"(("TutorialClose": *\{\s*"extends": "UI/Button.prefab",\s*"components": *\{))",
+     R"($1"Button": {"interactable": false}, )",
+     {"UI/Tutorial/BattleStep.base.json", "Tut2.btnHide", "\"TutorialClose\"", "not interactable"}},
+    {"Scenes/SceenTalentCards.scene.json",
+     R"("Card5": *\{"extends": "UI/Cards/GridCard.prefab")",
+     R"($&, "components": {"TalentCardItemView": {"showInUpgrade": true}})",
+     {"Scenes/SceenTalentCards.scene.json", "ScreenTalentCards.talentCardItems", "\"Card5\"", "showInUpgrade"}},
+    {"Scenes/SceenTalentCards.scene.json",
+     R"("Card5": *\{"extends": "UI/Cards/GridCard.prefab")",
+     R"($&, "active": false)",
+     {"Scenes/SceenTalentCards.scene.json", "ScreenTalentCards.talentCardItems", "\"Card5\"", "inactive"}},
+    {"UI/Cards/GridCard.prefab.json",
+     R"("openCardBtn": *".")",
+     R"("openCardBtn": "Locked")",
+     {"UI/Cards/GridCard.prefab.json", "TalentCardItemView.openCardBtn", "\"Locked\"", "hidden"},
+     {{"UI/Cards/GridCard.prefab.json", R"("Owned": *\{)", R"("Locked": {"components": {"Button": {}}}, $&)"}}},
     // The card grid has one cell for each card, and the reveal a view for each card of a draw.
     {"Scenes/SceenTalentCards.scene.json",
      R"("Canvas/Content/Shelf/Grid/Card5", *)",
@@ -312,16 +357,40 @@ const Mistake Mistakes[] = {
     {"Effects/Blast.prefab.json",
      R"("TravuneVFX/Parts/Blast.prefab")",
      R"("Projectiles/Disk.prefab")",
-     {"Effects/Blast.prefab.json (from Projectiles/Disk.prefab.json)", "Explode at its root", "the Disk of \"Fire\""}},
+     {"Effects/Blast.prefab.json: nothing would set up the Disk of \"Fire\" (from Projectiles/Disk.prefab.json)",
+      "the Explode at its root"}},
     {"Projectiles/Disk.prefab.json",
      R"("components": *\{)",
      R"("extends": "Skills/Split.prefab", $&)",
-     {"Projectiles/Disk.prefab.json (from Skills/Split.prefab.json)", "nothing would set up the"}},
+     {"Projectiles/Disk.prefab.json: nothing would set up the Disk of \"Disk\" (from Skills/Split.prefab.json)",
+      "only one", "the Split at its root"}},
     // A level sets up none of the units it holds.
     {"Levels/Level.base.json",
      R"("Levels/Zones/Damage.prefab")",
      R"("Units/Core.prefab")",
-     {"(from ", "Levels/Level.base.json", "nothing at its root", "the CoreCity of \"Damage1\""}},
+     {"Levels/Level1.prefab.json: nothing would set up the CoreCity of \"Zones/Damage1\" (from Units/Core.prefab.json, "
+      "Levels/Level.base.json)",
+      "the LevelController at its root"}},
+    // Nor does the game manager set up a level inside another template, nor the scene manager a screen.
+    {"UI/Tutorial/BattleStep.base.json",
+     R"("extends": "UI/Page.base",\s*"children": *\{)",
+     R"($& "Level": {"extends": "Levels/Level1.prefab"},)",
+     {"Scenes/Main.scene.json: nothing would set up the LevelController of \"Tutorial/BattleStep/Content/Page/Level\" "
+      "(from Levels/Level.base.json, Levels/Level1.prefab.json, UI/Tutorial/BattleStep.base.json, "
+      "Services/Tutorial.prefab.json)",
+      "the root of a level"}},
+    {"Levels/Level1.prefab.json",
+     R"("children": *\{)",
+     R"($&"Hud": {"extends": "UI/Popup.base"}, )",
+     {"Levels/Level1.prefab.json: nothing would set up the YwRoot of \"Hud\" (from UI/Screen.base.json, "
+      "UI/Popup.base.json)",
+      "the top of a scene", "the LevelController at its root"}},
+    // A refusal of one object names the files that wrote it, not all that its template takes from.
+    {"Levels/Level1.prefab.json",
+     R"("children": *\{)",
+     R"($&"Statue": {"layer": "Zombies", "components": {"CircleCollider": {}}}, )",
+     {"Levels/Level1.prefab.json: \"Statue\" (not given by Levels/Level.base.json) has a collider on the layer "
+      "Zombies"}},
     // The wagons that circle a level's island on the home screen.
     {"UI/Levels/Wagon.base.json",
      R"("secondsPerLap": *9)",
@@ -338,6 +407,17 @@ const Mistake Mistakes[] = {
      R"("SkeletonAnimation": *\{[^}]*\},)",
      "",
      {"Scenes/PopupOpenCards.scene.json", "PopupOpenCards.drawCardGraphic", "has no SkeletonAnimation"}},
+    // A card shows a perk by its name, or a track zone's by its id.
+    {"UI/PerkTierResource.asset.json",
+     R"(,\s*\{"perkName": "Scholar"[^}]*\})",
+     "",
+     {"UI/Battle/PerkCard.prefab.json: PerkCard.resource: UI/PerkTierResource.asset.json: perkIcons",
+      "Sheets/Perks.csv: sheet Perks, row PERK061, column Name"}},
+    {"UI/PerkTierResource.asset.json",
+     R"(\{"perkId": "PATH_HEAL"[^}]*\},)",
+     "",
+     {"UI/Battle/PerkCard.prefab.json: PerkCard.resource: UI/PerkTierResource.asset.json: perkIconsById",
+      "Sheets/Perks.csv: sheet Perks, row PATH_HEAL, column Id"}},
     // A weapon that a perk gives a wagon may be the first that the wagon has, and then the strip shows its picture.
     {"Sheets/Perks.csv",
      "(PERK101,[^,]*,[^,]*,CARRIAGE,CAR001,4,NO3,,,,,)",
@@ -392,7 +472,6 @@ TEST_P(BadContent, IsRefusedAtTheStartByFileAndField) {
 }
 
 void PrintTo(const Mistake& mistake, std::ostream* out) { *out << mistake.file; }
-void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.file; }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, BadContent, ValuesIn(Mistakes));
 
@@ -403,62 +482,209 @@ TEST(BadContentEdit, MustNameAFileThatIsThere) {
                          "Renamed.prefab.json is not there");
 }
 
-// Each of these is unusual but plays, and must not be refused.
-const std::vector<Edit> SoundContent[] = {
-    // Splits that end are played out, and a death skill of a unit that does not split as it dies is never made.
-    {{"Sheets/Skills.csv", "GAZER GAZER", "SLIME_KING SLIME_KING"}},
-    {{"Sheets/Characters.csv", "(GAZER,(?:[^,]*,){7}),", "$1SPLIT_TWINS,"}},
-    // An enemy stops where its shortest reach first always holds a wagon: the Brute's fists, ahead of it, just within
-    // the rockets' reach; or behind it, when it comes from below; and a longer second weapon does not hold it back.
-    {{"Sheets/Weapons.csv", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.3"}},
-    {{"Sheets/Weapons.csv", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.5"},
-     {"Sheets/Levels.csv", "BRUTE,3,1,1,1,LINE_PATTERN,TOP,", "BRUTE,3,1,1,1,LINE_PATTERN,BOTTOM,"},
-     {"Sheets/Levels.csv", "BRUTE,3,1,1,1,LINE_PATTERN,TOP,", "BRUTE,3,1,1,1,LINE_PATTERN,BOTTOM,"}},
-    {{"Sheets/Weapons.csv", "SPIT,ATK_SPEED=2.2 ATK_RANGE=2.3", "SPIT,ATK_SPEED=2.2 ATK_RANGE=4"}},
-    // An enemy that is given nothing to attack with is asked for no attack.
-    {{"Sheets/Characters.csv", "(WALKER,(?:[^,]*,){6})CLAWS,", "$1,"},
-     {"Art/Enemies/Walker.skeleton.json", R"("Attack" *:)", R"("Lurch":)"}},
-    // Only a weapon on the player's side searches by the crowd: an enemy's, and a skill, fall back on no strategy.
-    {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""}, {"Sheets/Skills.csv", ",CLOSEST,", ",CROWDED,"}},
-    {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""},
-     {"Sheets/Weapons.csv", "(CLAWS,[^,]*,[^,]*,[^,]*,)CLOSEST", "$1CROWDED"}},
-    // A third panel is never due, and stays hidden.
-    {{"Services/Tutorial.prefab.json", R"("BattleStep": *\{[^}]*\},)",
-      R"($& "Epilogue": {"extends": "UI/Tutorial/BattleStep.base"},)"}},
-    {{"Cards/TalentCards.asset.json", R"("baseDrawPrice": *500)", R"("baseDrawPrice": 0)"},
-     {"Cards/TalentCards.asset.json", R"("increasePricePerDraw": *50)", R"("increasePricePerDraw": 0)"}},
-    // A draw of fewer cards than the reveal has views leaves the rest hidden.
-    {{"Cards/TalentCards.asset.json", R"("cardQuantityPerDraw": *3)", R"("cardQuantityPerDraw": 1)"}},
-    {{"Scenes/PopupPerks.scene.json", R"(, *"Canvas/Content/Page/Perk2")", ""},
-     {"Scenes/PopupPerks.scene.json", R"("Perk2": *\{[^}]*\}\}\},)", ""}},
-    {{"Scenes/PopupPerks.scene.json", R"("Canvas/Content/Page/Perk2")", R"($&, "Canvas/Content/Page/Perk3")"},
-     {"Scenes/PopupPerks.scene.json", R"("Perk2": *\{[^}]*\}\}\},)",
-      R"($& "Perk3": {"extends": "UI/Battle/PerkCard.prefab", "components": {"RectTransform": {"position": [0, -300]}}},)"}},
-    {{"Scenes/PopupPerks.scene.json", R"("Title": *\{)",
-      R"("Flourish": {"components": {"RectTransform": {"size": [200, 40]}, "Image": {"sprite": "Art/UI/Panel.svg"}}}, $&)"}},
-    {{"Levels/Track.asset.json", R"("radius": *2)", R"("radius": 3.2)"}},
-    // A collider on a unit's layer belongs to the unit above it.
-    {{"Units/Core.prefab.json", R"("Base1": *\{\})",
-      R"("Base1": {"layer": "Core", "components": {"CircleCollider": {"radius": 0.1}}})"}},
-    // Each view of the perk popup reads only its part of the art: the cards no wagon, the strip no perk.
-    {{"UI/Battle/PerkCard.prefab.json", R"("UI/PerkTierResource.asset")", R"("UI/CardArt.asset")"},
-     {"UI/CardArt.asset.json", "", CardArt}},
-    {{"Scenes/PopupPerks.scene.json", R"("UI/PerkTierResource.asset")", R"("UI/StripArt.asset")"},
-     {"UI/StripArt.asset.json", "", StripArt}},
-    // The strip shows a wagon by its first weapon only: the flame wagon's second, "Back Flame", needs no picture.
-    {{"UI/PerkTierResource.asset.json", R"("Flame", *("perkIcon": *"Art/UI/Perks/FlameWagon.svg"))",
-      R"("Flame Thrower", $1)"}},
+/// How far a row of content that must be accepted is played, once it has booted to the home screen.
+enum class Play : uint8_t { Boot, Battle, Cards };
+
+/// Edits that make content that is unusual but plays, and what it must be played through.
+struct Sound {
+    Sound(std::initializer_list<Edit> edits) : edits(edits) {}
+    Sound(Play play, std::initializer_list<Edit> edits) : play(play), edits(edits) {}
+
+    Play play = Play::Boot;
+    std::vector<Edit> edits;
 };
 
-class SoundContentTest : public TestWithParam<std::vector<Edit>> {};
+void PrintTo(const Sound& sound, std::ostream* out) {
+    for (const Edit& edit : sound.edits) *out << edit.file << ' ';
+}
 
-TEST_P(SoundContentTest, IsAccepted) {
+// Each of these is unusual but plays, and must not be refused.
+const Sound SoundContent[] = {
+    // Splits that end are played out, and a death skill of a unit that does not split as it dies is never made.
+    {Play::Battle,
+     {{"Sheets/Skills.csv", "GAZER GAZER", "SLIME_KING SLIME_KING"},
+      {"Sheets/Levels.csv", "W6,RAMMER,12,1,1,1,LINE_PATTERN,TOP,[^\n]*",
+       "W6,TWIN_HORROR,12,1,1,1,LINE_PATTERN,TOP,"}}},
+    {Play::Battle,
+     {{"Sheets/Characters.csv", "(GAZER,(?:[^,]*,){7}),", "$1SPLIT_TWINS,"},
+      {"Sheets/Levels.csv", "W6,RAMMER,12,1,1,1,LINE_PATTERN,TOP,[^\n]*",
+       "W6,TWIN_HORROR,12,1,1,1,LINE_PATTERN,TOP,"}}},
+    // An enemy stops where its shortest reach first always holds a wagon: the Brute's fists, ahead of it, just within
+    // the reach of rockets, which a train need not have; or behind it, when it comes from below; and a longer second
+    // weapon does not hold it back.
+    {{{"Sheets/Weapons.csv", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.3"}}},
+    {Play::Battle,
+     {{"Sheets/Weapons.csv", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.5"},
+      {"Sheets/Levels.csv", "BRUTE,3,1,1,1,LINE_PATTERN,TOP,", "BRUTE,3,1,1,1,LINE_PATTERN,BOTTOM,"},
+      {"Sheets/Levels.csv", "BRUTE,3,1,1,1,LINE_PATTERN,TOP,", "BRUTE,3,1,1,1,LINE_PATTERN,BOTTOM,"},
+      {"Sheets/Levels.csv", "W6,RAMMER,12,1,1,1,LINE_PATTERN,TOP,", "W6,BRUTE,12,1,1,1,LINE_PATTERN,BOTTOM,"}}},
+    {{{"Sheets/Weapons.csv", "SPIT,ATK_SPEED=2.2 ATK_RANGE=2.3", "SPIT,ATK_SPEED=2.2 ATK_RANGE=4"}}},
+    // An enemy that is given nothing to attack with is asked for no attack.
+    {Play::Battle,
+     {{"Sheets/Characters.csv", "(WALKER,(?:[^,]*,){6})CLAWS,", "$1,"},
+      {"Art/Enemies/Walker.skeleton.json", R"("Attack" *:)", R"("Lurch":)"}}},
+    // Only a weapon on the player's side searches by the crowd: an enemy's, and a skill, fall back on no strategy.
+    {Play::Battle,
+     {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""}, {"Sheets/Skills.csv", ",CLOSEST,", ",CROWDED,"}}},
+    {Play::Battle,
+     {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""},
+      {"Sheets/Weapons.csv", "(CLAWS,[^,]*,[^,]*,[^,]*,)CLOSEST", "$1CROWDED"}}},
+    // A third panel is never due, and stays hidden.
+    {Play::Battle,
+     {{"Services/Tutorial.prefab.json", R"("BattleStep": *\{[^}]*\},)",
+       R"($& "Epilogue": {"extends": "UI/Tutorial/BattleStep.base"},)"}}},
+    {Play::Cards,
+     {{"Cards/TalentCards.asset.json", R"("baseDrawPrice": *500)", R"("baseDrawPrice": 0)"},
+      {"Cards/TalentCards.asset.json", R"("increasePricePerDraw": *50)", R"("increasePricePerDraw": 0)"}}},
+    // A draw of fewer cards than the reveal has views leaves the rest hidden.
+    {Play::Cards, {{"Cards/TalentCards.asset.json", R"("cardQuantityPerDraw": *3)", R"("cardQuantityPerDraw": 1)"}}},
+    {Play::Battle,
+     {{"Scenes/PopupPerks.scene.json", R"(, *"Canvas/Content/Page/Perk2")", ""},
+      {"Scenes/PopupPerks.scene.json", R"("Perk2": *\{[^}]*\}\}\},)", ""}}},
+    // Four smaller cards, in the room of three and clear of the tutorial's plates.
+    {Play::Battle,
+     {{"Scenes/PopupPerks.scene.json", R"("Canvas/Content/Page/Perk2")", R"($&, "Canvas/Content/Page/Perk3")"},
+      {"Scenes/PopupPerks.scene.json", R"("Perk0": [\s\S]*"Perk2": *\{[^}]*\}\}\},)",
+       R"("Perk0": {"extends": "UI/Battle/PerkCard.prefab", "scale": 0.75, "components": {"RectTransform": {"position": [0, 425]}}},
+          "Perk1": {"extends": "UI/Battle/PerkCard.prefab", "scale": 0.75, "components": {"RectTransform": {"position": [0, 210]}}},
+          "Perk2": {"extends": "UI/Battle/PerkCard.prefab", "scale": 0.75, "components": {"RectTransform": {"position": [0, -5]}}},
+          "Perk3": {"extends": "UI/Battle/PerkCard.prefab", "scale": 0.75, "components": {"RectTransform": {"position": [0, -220]}}},)"}}},
+    {Play::Battle,
+     {{"Scenes/PopupPerks.scene.json", R"("Title": *\{)",
+       R"("Flourish": {"components": {"RectTransform": {"size": [200, 40]}, "Image": {"sprite": "Art/UI/Panel.svg"}}}, $&)"}}},
+    {Play::Battle, {{"Levels/Track.asset.json", R"("radius": *2)", R"("radius": 3.2)"}}},
+    // A collider on a unit's layer belongs to the unit above it.
+    {Play::Battle,
+     {{"Units/Core.prefab.json", R"("Base1": *\{\})",
+       R"("Base1": {"layer": "Core", "components": {"CircleCollider": {"radius": 0.1}}})"}}},
+    // A panel may stand in a plain object, a grid may hold other things than cells, and a card's button may be shown
+    // with the card.
+    {Play::Battle,
+     {{"Services/Tutorial.prefab.json", R"(("BattleStep": *\{[^}]*\}),)",
+       R"("Group": {"components": {"RectTransform": {"anchor": "Stretch"}}, "children": {$1}},)"}}},
+    {Play::Cards,
+     {{"Scenes/SceenTalentCards.scene.json", R"("Card5": *\{)",
+       R"("Spacer": {"components": {"RectTransform": {}, "Image": {"sprite": "Art/UI/Panel.svg"}}}, $&)"}}},
+    {Play::Cards,
+     {{"UI/Cards/GridCard.prefab.json", R"("openCardBtn": *".")", R"("openCardBtn": "Owned")"},
+      {"UI/Cards/GridCard.prefab.json", R"("Owned": *\{)", R"($&"components": {"Button": {}}, )"},
+      {"UI/Cards/GridCard.prefab.json", R"(,\s*"Button": *\{\},\s*"ButtonEffect": *\{[^}]*\})", ""}}},
+    // Each view of the perk popup reads only its part of the art: the cards no wagon, the strip no perk.
+    {Play::Battle,
+     {{"UI/Battle/PerkCard.prefab.json", R"("UI/PerkTierResource.asset")", R"("UI/CardArt.asset")"},
+      {"UI/CardArt.asset.json", "", CardArt}}},
+    {Play::Battle,
+     {{"Scenes/PopupPerks.scene.json", R"("UI/PerkTierResource.asset")", R"("UI/StripArt.asset")"},
+      {"UI/StripArt.asset.json", "", StripArt}}},
+    // Then the shared art needs no wagons.
+    {Play::Battle,
+     {{"Scenes/PopupPerks.scene.json", R"("UI/PerkTierResource.asset")", R"("UI/StripArt.asset")"},
+      {"UI/StripArt.asset.json", "", StripArt},
+      {"UI/PerkTierResource.asset.json", R"("wagonIcons": *\[[^\]]*\])", R"("wagonIcons": [])"}}},
+    // The strip shows a wagon by its first weapon only: the flame wagon's second, "Back Flame", needs no picture.
+    {Play::Battle,
+     {{"UI/PerkTierResource.asset.json", R"("Flame", *("perkIcon": *"Art/UI/Perks/FlameWagon.svg"))",
+       R"("Flame Thrower", $1)"}}},
+    // A burst that takes itself away beside the close button leaves the button be.
+    {Play::Battle,
+     {{"UI/Tutorial/BattleStep.base.json", R"("CityArrow": *\{)",
+       R"("Sparks": {"extends": "TravuneVFX/HitSpark.prefab", "components": {"RectTransform": {}}}, $&)"}}},
+    // A particle system that fills up, and a trail that never fades, cost a frame only so much: the births that find
+    // the system full are lost, and the trail keeps its newest marks.
+    {Play::Battle,
+     {{"TravuneVFX/HitSplat.prefab.json", R"("lifetime": *\[0.22, 0.36\])", R"("rate": 200, "lifetime": [12, 14])"}}},
+    {Play::Battle, {{"TravuneVFX/HitSplat.prefab.json", R"("count": *4)", R"("count": 5000)"}}},
+    {Play::Battle,
+     {{"Units/MachineGunWagon.prefab.json", R"("children": *\{)",
+       R"($& "Trail": {"components": {"TrailRenderer": {"time": 1000, "minVertexDistance": 0}}},)"}}},
+    // However fast a skeleton runs, a frame passes over the loops that come round whole within it.
+    {Play::Battle, {{"Units/Walker.prefab.json", R"("Art/Enemies/Walker.skeleton")", R"($&, "timeScale": 50)"}}},
+    {Play::Battle,
+     {{"Weapons/MachineGun.prefab.json", R"("Art/Train/MachineGunGun.skeleton")", R"($&, "timeScale": 1e30)"}}},
+    // A rectangle hangs in the nearest one above it, also through an object that has none.
+    {Play::Battle,
+     {{"Scenes/PopupPause.scene.json", R"("Hint": *\{"components": *\{[^{}]*\{[^}]*\},[^{}]*\{[^}]*\}\s*\}\})",
+       R"("Group": {"children": {$&}})"}}},
+    // What a level is made of may stand elsewhere; only its controller must be made by the game manager.
+    {Play::Battle,
+     {{"UI/Tutorial/BattleStep.base.json", R"("extends": "UI/Page.base",\s*"children": *\{)",
+       R"($& "Island": {"scale": 40, "extends": "Levels/Lands/Meadow.prefab"},)"}}},
+    {Play::Battle,
+     {{"Levels/Level1.prefab.json", R"("children": *\{)",
+       R"($&"Sign": {"position": [0, -3], "scale": 0.01, "components": {"RectTransform": {"size": [200, 80]},
+          "Canvas": {"renderMode": "WorldSpace", "sortingOrder": 40}},
+        "children": {"Words": {"components": {"Text": {"text": "Hold the line!", "fontSize": 40}}}}}, )"}}},
+};
+
+// Takes the card after the one taken last time, so that each takes presses, and plays the level to its end. Every card
+// on offer must take a press once the popup does.
+void PlayBattle(Drive::GameRun& game) {
+    game.Tap("Play");
+    int offers = 0;
+    Drive::Autoplay(game, 1200, [&](const std::vector<std::string>& offer) {
+        for (size_t position = 0; position < offer.size(); ++position)
+            EXPECT_TRUE(game.FindTappable(fmt::format("Perk{}", position)))
+                << "Perk" << position << " of " << offer.size() << " takes no press (" << game.Situation() << ")";
+        return offers++ % static_cast<int>(offer.size());
+    });
+}
+
+// What a press on the grid's cell of that card would reach: the cell, or a control within it.
+Vec2 CellOf(const Drive::GameRun& game, int card) {
+    const std::string cell = fmt::format("Card{}", card);
+    for (const Platform::Ref<Control>& control : game.Tappable())
+        for (Platform::Ref<SceneObject> each = &control->GetObject(); each; each = each->Parent())
+            if (each->Name() == cell) return control->ScreenCenter();
+    throw Drive::CommandError(fmt::format("{} takes no press ({})", cell, game.Situation()));
+}
+
+// Draws, and opens each card of the grid.
+void PlayCards(Drive::GameRun& game) {
+    using namespace Qorbel::Lumvark;
+    const TalentCards::TalentsCardData& cards = Global::GameManager::Instance().TalentCards();
+    TalentCards::TalentsCardModel::Instance().AddTalentCard(cards, cards.talentCardItems);
+    game.Tap("TabCards");
+    game.Until("SceenTalentCards");
+    game.Tap("Draw");
+    game.Until("PopupOpenCards");
+    game.Back();
+    for (const TalentCards::TalentCardItem& card : cards.talentCardItems) {
+        game.Until("SceenTalentCards");
+        game.Touch(CellOf(game, card.cardIndex));
+        game.Until("PopupUpgradeCard");
+        game.Back();
+    }
+    game.Until("SceenTalentCards");
+}
+
+class SoundContentTest : public TestWithParam<Sound> {};
+
+// A logged error, a refusal at any point of the boot, or a hang fails it.
+TEST_P(SoundContentTest, IsAcceptedAndPlays) {
+    const Sound& sound = GetParam();
     const TempFolder folder;
     fs::copy(App::DefaultContentFolder(), folder.Path(), fs::copy_options::recursive);
-    for (const Edit& edit : GetParam()) ASSERT_NO_FATAL_FAILURE(Apply(folder.Path(), edit));
+    for (const Edit& edit : sound.edits) ASSERT_NO_FATAL_FAILURE(Apply(folder.Path(), edit));
 
     const std::optional<FatalError> failure = App::CheckContent(folder.Path());
-    EXPECT_FALSE(failure) << failure->reason;
+    ASSERT_FALSE(failure) << failure->reason;
+
+    const TempFolder data;
+    if (sound.play == Play::Cards) {
+        fs::create_directory(data.Path() / "default");
+        std::ofstream(data.Path() / "default" / "save.json") << R"({"CurTut": 2, "Currency": {"GOLD": 100000}})";
+    }
+    Drive::GameRunOptions options;
+    options.runtime.contentFolders = {folder.Path()};
+    options.runtime.dataFolder = data.Path();
+    options.runtime.logSink = [](LogLevel severity, std::string_view line) {
+        if (severity == LogLevel::Error) ADD_FAILURE() << line;
+    };
+    Drive::GameRun game(options);
+    game.Until("ScreenHome");
+    if (sound.play == Play::Battle) PlayBattle(game);
+    if (sound.play == Play::Cards) PlayCards(game);
+    game.Quit();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SoundContentTest, ValuesIn(SoundContent));

@@ -27,8 +27,9 @@ public:
     void Flush(const Path& file) override { Step(), FileSystem::Flush(file); }
     void Rename(const Path& from, const Path& to) override { Step(), FileSystem::Rename(from, to); }
     void Remove(const Path& path) override { Step(), FileSystem::Remove(path); }
-    void Write(const Path& file, std::string_view bytes) override {
-        FileSystem::Write(file, IsDue() ? bytes.substr(0, bytes.size() / 2) : bytes);
+    void RemoveFile(const Path& file) override { Step(), FileSystem::RemoveFile(file); }
+    void Create(const Path& file, std::string_view bytes) override {
+        FileSystem::Create(file, IsDue() ? bytes.substr(0, bytes.size() / 2) : bytes);
         Step();
     }
 

@@ -1,6 +1,7 @@
 #include "FuzzRuntime.h"
 
 #include <cstdlib>
+#include <system_error>
 
 #include "App/Boot.h"
 #include "Platform/Render/FrameBuilder.h"
@@ -14,10 +15,13 @@ public:
     std::string Read(const Path& file) override { return files.at(file); }
     std::vector<std::string> ListFolders(const Path&) override { return {}; }
     void CreateFolders(const Path&) override {}
-    void Write(const Path& file, std::string_view bytes) override { files[file] = bytes; }
+    void Create(const Path& file, std::string_view bytes) override {
+        if (!files.emplace(file, bytes).second) throw std::system_error(std::make_error_code(std::errc::file_exists));
+    }
     void Flush(const Path&) override {}
     void Rename(const Path& from, const Path& to) override { files[to] = files.extract(from).mapped(); }
     void Remove(const Path& path) override { files.erase(path); }
+    void RemoveFile(const Path& file) override { files.erase(file); }
 
 private:
     std::map<Path, std::string> files;

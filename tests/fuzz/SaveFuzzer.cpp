@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FuzzRuntime runtime;
-    FileSystem::Current().Write("player/save.json", AsText(data, size));
+    FileSystem::Current().Create("player/save.json", AsText(data, size));
     const FileDataHandler handler({}, "save.json", false);
     GameData record = handler.Load("player").value_or(GameData());
     Expect(std::ranges::count(record.UnlockedLevels, 0) == 1, "the first level is unlocked");

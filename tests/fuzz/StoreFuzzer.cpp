@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = AsText(data, size);
     {
         const FuzzRuntime runtime;
-        FileSystem::Current().Write("prefs.json", text);
+        FileSystem::Current().Create("prefs.json", text);
         DrawAndUpgrade();
     }
     const FuzzRuntime runtime;

@@ -7,9 +7,6 @@
 namespace Platform {
 namespace {
 
-/// With the shortest animation, keeps the number of loops that fit in one frame bounded.
-constexpr float FastestTimeScale = 10;
-
 Affine AboutPivot(const BoneOffset& offset, Vec2 pivot) {
     // With y down, the usual turn from x toward y is clockwise.
     const Vec2 turn = offset.rotation == 0 ? Vec2{1, 0} : DirectionOf(offset.rotation);
@@ -28,8 +25,7 @@ void SkeletonAnimation::Declare(Fields& fields) {
 }
 
 void SkeletonAnimation::OnValidate() {
-    CheckField(timeScale >= 0 && timeScale <= FastestTimeScale, "timeScale",
-               fmt::format("must lie between 0 and {}", FastestTimeScale));
+    CheckField(timeScale >= 0, "timeScale", "must not be negative");
     if (firstAnimation.empty()) return;
     CheckField(HasAnimation(firstAnimation), "animation", SkeletonFile() + " has no such animation");
     SetAnimation(0, firstAnimation, loopFirst);
@@ -114,11 +110,11 @@ void SkeletonAnimation::CatchUp() {
     // frame; otherwise an event at time 0 that restarts its own animation would never let this one end.
     const auto isDue = [&](size_t track) {
         return clockSlot >= 0 && track < tracks.size() && tracks[track].NextDue() <= now &&
-               !tracks[track].WasSetAt(now);
+               !tracks[track].IsHeldAt(now);
     };
     for (size_t track = 0; track < tracks.size(); ++track) {
         while (isDue(track)) {
-            const SkeletonEvent* event = tracks[track].Advance();
+            const SkeletonEvent* event = tracks[track].Advance(now);
             if (!event) continue;
             const auto keepsEventAlive = skeleton;
             const TrackEntry entry = *tracks[track].Current();

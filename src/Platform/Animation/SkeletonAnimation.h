@@ -20,7 +20,8 @@ class SkeletonClocks;
 
 /// Plays a skeleton's animations on numbered tracks, in the world or in the interface; a higher track overrides what
 /// it animates. Time runs and events are raised while it is enabled, but bones are posed only on request.
-/// It can be used before it wakes, and event handlers may change tracks or destroy anything.
+/// It can be used before it wakes, and event handlers may change tracks or destroy anything. However fast it runs, a
+/// frame's work stays bounded: the loops that come round whole within one frame are passed over with their events.
 /// An entry that it hands out is good until the tracks next change: use it at once, do not keep it.
 class SkeletonAnimation : public Component {
 public:

@@ -1,11 +1,13 @@
 #include "Platform/Animation/SkeletonTrack.h"
 
+#include <cmath>
+
 namespace Platform {
 
 TrackEntry& SkeletonTrack::Set(TrackEntry entry, double now) {
     queue.clear();
     Begin(std::move(entry), now);
-    setAt = now;
+    heldAt = now;
     return current;
 }
 
@@ -24,7 +26,7 @@ double SkeletonTrack::NextDue() const {
     return std::min({NextEventTime(), changeAt, current.loop ? End() : Never});
 }
 
-const SkeletonEvent* SkeletonTrack::Advance() {
+const SkeletonEvent* SkeletonTrack::Advance(double now) {
     // On a tie the event comes first, so one at the very end is not lost; and the change of entry comes before the
     // next loop, so one at the very start is not raised for a loop that never plays.
     const double due = NextDue();
@@ -34,8 +36,14 @@ const SkeletonEvent* SkeletonTrack::Advance() {
         queue.erase(queue.begin());
         Begin(std::move(next), due);
     } else {
-        current.start = due;
+        // A clock that has run through whole loops, as a fast one does in a frame, passes over them and their events
+        // to the loop that ends at or after the time caught up to: now, or the change of entry.
+        const double upTo = std::min(now, changeAt);
+        const double passed = std::max(std::ceil((upTo - due) / current.Duration()) - 1, 0.0);
+        current.start = due + passed * current.Duration();
         nextEvent = 0;
+        // A clock too large to tell the loop's end from its start goes on in the next frame.
+        if (End() <= current.start) heldAt = now;
     }
     return nullptr;
 }

@@ -51,10 +51,13 @@ public:
 
     /// When the next event, end of a loop or change of entry is due.
     double NextDue() const;
-    /// Carries out what `NextDue` stands for, and gives the event if it was one.
-    const SkeletonEvent* Advance();
-    /// Whether the current entry was started by a call at `now`, rather than by the passing of time.
-    bool WasSetAt(double now) const { return setAt == now; }
+    /// Carries out what `NextDue` stands for, and gives the event if it was one. The loops that would begin and end
+    /// before `now` (or before the change of entry) are passed over with their events: however fast the skeleton
+    /// runs, one catching up raises each event of an entry at most twice.
+    const SkeletonEvent* Advance(double now);
+    /// Whether what is due waits for the next frame: the current entry was started by a call at `now`, rather than by
+    /// the passing of time, or the clock has grown too large to tell the end of its loop from the start.
+    bool IsHeldAt(double now) const { return heldAt == now; }
 
     /// Overwrites what this track animates of the bone.
     void Apply(size_t bone, double now, BoneOffset& offset) const;
@@ -69,7 +72,7 @@ private:
     TrackEntry current, fadingOut;
     std::vector<TrackEntry> queue;
     size_t nextEvent = 0;
-    double changeAt = Never, begunAt = 0, setAt = Never;
+    double changeAt = Never, begunAt = 0, heldAt = Never;
 };
 
 }  // namespace Platform

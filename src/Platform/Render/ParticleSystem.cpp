@@ -1,14 +1,10 @@
 #include "Platform/Render/ParticleSystem.h"
 
-#include <fmt/format.h>
-
 #include "Platform/Core/Runtime.h"
 #include "Platform/Render/DrawList.h"
 
 namespace Platform {
 namespace {
-
-constexpr size_t MostParticles = 2000;
 
 void ForEachSystem(const SceneObject& object, auto visit) {
     for (const Pin<Component>& component : object.Components()) {
@@ -72,13 +68,10 @@ void ParticleSystem::OnValidate() {
     CheckField(duration > 0, "duration", "must be above 0");
     CheckField(style.lifetime.min > 0, "lifetime", "must be above 0");
     CheckField(rate >= 0, "rate", "must not be negative");
-    // Even the shortest lived would fill the system, and every birth after that is lost.
-    CheckField(static_cast<double>(rate) * style.lifetime.min <= MostParticles, "rate",
-               fmt::format("more would be alive at once than the {} a system holds", MostParticles));
+    // A rate or count that would fill the system is played: the births that find it full are lost.
     for (const Burst& burst : bursts) {
         CheckField(burst.time >= 0 && burst.time < duration, "bursts", "a burst's time must lie within the duration");
-        CheckField(burst.count >= 0 && burst.count <= static_cast<int>(MostParticles), "bursts",
-                   fmt::format("a burst's count must lie between 0 and the {} a system holds", MostParticles));
+        CheckField(burst.count >= 0, "bursts", "a burst's count must not be negative");
     }
 }
 
@@ -120,7 +113,7 @@ size_t ParticleSystem::UsualCount() const {
     double count = static_cast<double>(rate) * style.lifetime.max + 2;
     for (const Burst& burst : bursts)
         if (burst.count > 0) count += burst.count * rounds;
-    return static_cast<size_t>(std::clamp<double>(count, 0, MostParticles));
+    return static_cast<size_t>(std::clamp<double>(count, 0, MostPieces));
 }
 
 void ParticleSystem::Advance(float seconds) {
@@ -137,7 +130,7 @@ void ParticleSystem::Emit(double from, double to) {
     // False once the system is full. Every loop below bears at each turn, so none turns more often than the system
     // holds particles, however large the rate or count, or however short the round.
     const auto bear = [&](double time) {
-        if (births.size() >= MostParticles) return false;
+        if (births.size() >= MostPieces) return false;
         // Spread along the way the emitter came, or a fast one would leave clumps.
         const Vec2 place = Lerp(cameFrom, pose.origin, static_cast<float>((time - from) / (to - from)));
         births.push_back({startTime + time, Random::Cosmetic().Next(), {pose.x, pose.y, place}});

@@ -67,6 +67,8 @@ public:
     bool worldSpace = false;
     StopAction stopAction = StopAction::None;
 
+    bool PutsItsObjectAway() const override { return stopAction != StopAction::None && !loop; }
+
 private:
     friend class ParticleClock;
 

@@ -17,6 +17,10 @@ public:
     /// The upright rectangle of the world that it covers.
     virtual Rect Bounds() const = 0;
 
+    /// The most pieces (particles, or the marks of a trail) that one renderer holds. Past it pieces are dropped, so
+    /// that however its fields are set, a frame's work on a renderer stays bounded.
+    static constexpr size_t MostPieces = 2000;
+
     /// Multiplies what is drawn.
     Color color;
     Material material;

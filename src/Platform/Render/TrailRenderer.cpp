@@ -5,13 +5,6 @@
 #include "Platform/Core/Runtime.h"
 
 namespace Platform {
-namespace {
-
-/// However long the trail lasts, a frame's work on it stays bounded; the oldest marks go first.
-constexpr size_t MostMarks = 1000;
-
-}  // namespace
-
 void TrailRenderer::Declare(Fields& fields) {
     RibbonRenderer::Declare(fields);
     fields.Add("time", time);
@@ -30,7 +23,8 @@ void TrailRenderer::LateUpdate() {
     const Vec2 position = Position();
     if (marks.empty() || glm::distance(marks.back().position, position) >= minVertexDistance)
         marks.push_back({position, Time::Now()});
-    if (marks.size() > MostMarks) marks.erase(marks.begin(), marks.end() - MostMarks);
+    // However long the trail lasts, the oldest marks go first.
+    if (marks.size() > MostPieces) marks.erase(marks.begin(), marks.end() - MostPieces);
 }
 
 void TrailRenderer::Trace() const {

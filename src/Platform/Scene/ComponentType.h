@@ -8,14 +8,13 @@
 namespace Platform {
 
 class Component;
-
-/// What the engine knows about one concrete component class.
 class SceneObject;
 
 /// The first component that a `T` needs on its own object and that `object` lacks, or null (see `Siblings`).
 template <class T>
 const std::type_info* MissingSibling(const SceneObject& object);
 
+/// What the engine knows about one concrete component class.
 class ComponentType {
 public:
     template <class T>

@@ -41,6 +41,10 @@ class Scenes {
 public:
     static Scenes& Get() { return Runtime::Current().Service<Scenes>(); }
     static std::string AddressOf(const std::string& name) { return "Scenes/" + name + ".scene"; }
+    /// Whether the template at `address` is one, whose children would each stand in the world as a root.
+    static bool IsScene(std::string_view address) {
+        return address.starts_with("Scenes/") && address.ends_with(".scene");
+    }
 
     /// Arrives in the next frame.
     static std::shared_ptr<SceneLoad> Load(const std::string& name, LoadSceneMode mode);

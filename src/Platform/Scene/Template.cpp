@@ -11,8 +11,15 @@ Template::~Template() {
     if (prototype) prototype->Discard();
 }
 
+const std::string& Template::OriginOf(const SceneObject& object) const {
+    const auto found = std::ranges::find(prototypeObjects, &object);
+    if (found == prototypeObjects.end()) throw std::logic_error("\"" + object.Name() + "\" is not of " + Address());
+    return nodes[found - prototypeObjects.begin()].origin;
+}
+
 Ref<SceneObject> Template::Instantiate(const Placement& placement) const {
-    SceneObject& root = Build();
+    std::vector<SceneObject*> objects;
+    SceneObject& root = Build(objects);
     World::Get().Place(root, placement.keepWorldPose ? nullptr : placement.parent.Get());
     if (placement.keepWorldPose) root.SetParent(placement.parent);
     if (placement.position) root.SetPosition(*placement.position);
@@ -23,7 +30,8 @@ Ref<SceneObject> Template::Instantiate(const Placement& placement) const {
 }
 
 void Template::InstantiateChildrenAsRoots() const {
-    SceneObject& top = Build();
+    std::vector<SceneObject*> objects;
+    SceneObject& top = Build(objects);
     // All roots join the scene before the first wakes, so that it can find the others.
     std::vector<Component*> affected;
     while (!top.children.empty()) {
@@ -35,8 +43,7 @@ void Template::InstantiateChildrenAsRoots() const {
     for (Component* component : affected) component->Refresh();
 }
 
-SceneObject& Template::Build() const {
-    std::vector<SceneObject*> objects;
+SceneObject& Template::Build(std::vector<SceneObject*>& objects) const {
     objects.reserve(nodes.size());
     for (const Node& node : nodes) {
         auto* object = new SceneObject(node.name);

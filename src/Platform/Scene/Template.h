@@ -43,6 +43,9 @@ public:
     const std::string& Name() const { return nodes.front().name; }
     /// What a message about the template as a whole adds to name the files it extends: "" or " (from …)".
     const std::string& Origin() const { return origin; }
+    /// What a message about one object of the prototype adds to name the files that wrote it, as a refusal of one of
+    /// its fields does: "" or " (from …)".
+    const std::string& OriginOf(const SceneObject& object) const;
     /// A clone that never wakes, for reading what the template holds.
     const SceneObject& Prototype() const { return *prototype; }
 
@@ -76,13 +79,15 @@ private:
         std::vector<Attachment> components;
     };
 
-    /// A dormant clone that stands in no scene yet.
-    SceneObject& Build() const;
+    /// A dormant clone that stands in no scene yet. `objects` receives its objects in the order of `nodes`.
+    SceneObject& Build(std::vector<SceneObject*>& objects) const;
     void Fill(CloneObjects objects) const;
 
     std::vector<Node> nodes;
     std::string origin;
     SceneObject* prototype = nullptr;
+    /// In the order of `nodes`.
+    std::vector<SceneObject*> prototypeObjects;
 };
 
 /// A template whose root is known to carry a `T`. In content it is the template's address.

@@ -320,7 +320,7 @@ std::shared_ptr<Template> Template::Load(const std::string& address) {
         loaded->nodes =
             Reader(origin).Read(JsonNode(document, address + ".json"), std::filesystem::path(address).stem());
         loaded->origin = FromClause(expander.AllSources(address));
-        loaded->prototype = &loaded->Build();
+        loaded->prototype = &loaded->Build(loaded->prototypeObjects);
     } catch (const FieldError& error) {
         throw ContentError(expander.Attribute(address, error));
     }

@@ -68,12 +68,12 @@ std::vector<std::string> FileSystem::ListFolders(const Path& folder) {
 
 void FileSystem::CreateFolders(const Path& folder) { fs::create_directories(folder); }
 
-void FileSystem::Write(const Path& file, std::string_view bytes) {
-    OpenFile output(file, O_WRONLY | O_CREAT | O_TRUNC);
+void FileSystem::Create(const Path& file, std::string_view bytes) {
+    OpenFile output(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     while (!bytes.empty()) bytes.remove_prefix(output.Write(bytes));
 }
 
-void FileSystem::Flush(const Path& file) { OpenFile(file, O_RDONLY).Flush(); }
+void FileSystem::Flush(const Path& file) { OpenFile(file, O_RDONLY | O_NOFOLLOW).Flush(); }
 
 void FileSystem::Rename(const Path& from, const Path& to) {
     fs::rename(from, to);
@@ -86,6 +86,10 @@ void FileSystem::Rename(const Path& from, const Path& to) {
 
 void FileSystem::Remove(const Path& path) { fs::remove_all(path); }
 
+void FileSystem::RemoveFile(const Path& file) {
+    if (fs::is_regular_file(fs::symlink_status(file))) fs::remove(file);
+}
+
 FileSystem& FileSystem::Current() { return *Runtime::Current().Service<CurrentFileSystem>().files; }
 
 void FileSystem::Replace(std::shared_ptr<FileSystem> files) {
@@ -97,14 +101,19 @@ StagedFile::StagedFile(FileSystem& files, fs::path file, std::string_view bytes)
 
 StagedFile::StagedFile(FileSystem& files, fs::path file, fs::path stagedIn, std::string_view bytes)
     : files(files), file(std::move(file)), temporary(std::move(stagedIn)) {
+    files.CreateFolders(temporary.parent_path());
+    files.RemoveFile(temporary);
     try {
-        files.CreateFolders(temporary.parent_path());
-        files.Write(temporary, bytes);
+        files.Create(temporary, bytes);
         files.Flush(temporary);
         if (files.Read(temporary) != bytes) {
             throw std::system_error(std::make_error_code(std::errc::io_error),
                                     fmt::format("{} does not read back as it was written", temporary.string()));
         }
+    } catch (const std::system_error& error) {
+        // A name that was taken holds what this write did not make, and that stays.
+        if (error.code() != std::errc::file_exists) Discard();
+        throw;
     } catch (...) {
         Discard();
         throw;
@@ -122,9 +131,9 @@ void StagedFile::Commit() {
 
 void StagedFile::Discard() noexcept {
     try {
-        files.Remove(temporary);
+        files.RemoveFile(temporary);
     } catch (const std::exception&) {
-        // Ignored: nothing reads a leftover, and the next write replaces it.
+        // Ignored: nothing reads a leftover, and the next write removes it first.
     }
 }
 

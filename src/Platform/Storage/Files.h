@@ -22,22 +22,27 @@ public:
     virtual std::vector<std::string> ListFolders(const Path& folder);
 
     virtual void CreateFolders(const Path& folder);
-    /// Creates the file or replaces its content in place.
-    virtual void Write(const Path& file, std::string_view bytes);
+    /// Makes a new file with the bytes. When anything is at its name already, a link included, that stays as it is
+    /// and the error is `std::errc::file_exists`: no link is followed.
+    virtual void Create(const Path& file, std::string_view bytes);
     /// Returns once what was written would survive a power cut.
     virtual void Flush(const Path& file);
     /// Replaces `to` in one step.
     virtual void Rename(const Path& from, const Path& to);
     /// Removes a file, or a folder with everything in it. Nothing there is not a failure.
     virtual void Remove(const Path& path);
+    /// Removes a regular file. A link, a folder or nothing there is left as it is, and is not a failure.
+    virtual void RemoveFile(const Path& file);
 
     /// The file system of the current runtime: the real one, unless it was replaced.
     static FileSystem& Current();
     static void Replace(std::shared_ptr<FileSystem> files);
 };
 
-/// New content for a file, written, flushed and read back beside it, in "<file>.tmp". The file is untouched until
-/// `Commit`; without it, the staged copy is removed.
+/// New content for a file, written, flushed and read back beside it, in "<file>.tmp": a name that only the file's
+/// writer uses, so a regular file there is what a write cut short left. The staged copy is a new file, made there
+/// without following a link; anything else at its name stays, and the write fails. The file is untouched until
+/// `Commit`; without it, the staged copy is removed, and nothing else.
 class StagedFile {
 public:
     StagedFile(FileSystem& files, std::filesystem::path file, std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "Platform/UI/Controls.h"
 
+#include <fmt/format.h>
+
 #include "Platform/UI/Pointer.h"
 
 namespace Platform {
@@ -17,6 +19,16 @@ Color Control::Tint() const {
 
 void Control::Click() {
     if (AcceptsPresses()) OnClick();
+}
+
+void CheckTakesPresses(const Control& control, const SceneObject& top, const std::string& field,
+                       const Showing& showing) {
+    CheckCanShow(control.GetObject(), top, field, showing);
+    const std::string& kind = control.Type().name;
+    CheckReferred(control.interactable, field, control.GetObject(),
+                  fmt::format("has a {} that is not interactable, so it takes no press", kind));
+    CheckReferred(control.IsEnabled() || showing.enabled, field, control.GetObject(),
+                  fmt::format("has a {} that is disabled, so it takes no press", kind));
 }
 
 void Toggle::Declare(Fields& fields) {

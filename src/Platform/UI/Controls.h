@@ -2,6 +2,7 @@
 
 #include "Platform/Core/Device.h"
 #include "Platform/Core/Signal.h"
+#include "Platform/Scene/Showing.h"
 #include "Platform/UI/Graphic.h"
 
 namespace Platform {
@@ -38,6 +39,11 @@ public:
 protected:
     virtual void OnClick() = 0;
 };
+
+/// For `OnValidate`, of a control that the code needs a press on: as `CheckCanShow`, and the control must be left
+/// interactable, and enabled unless the code enables it.
+void CheckTakesPresses(const Control& control, const SceneObject& top, const std::string& field,
+                       const Showing& showing = {});
 
 class Button : public Control {
 public:

@@ -129,16 +129,20 @@ Routine YwSceneManager::ServeRequests() {
 
 Routine YwSceneManager::OpenMenu(Opening opening) {
     co_await EndOfFrame();
+    // One menu comes in at a time, and a scene on its way out of another place is taken once it has gone.
+    while (menuOpening || IsClosing(opening.scene)) co_await EndOfFrame();
+    menuOpening = true;
     shields.ShowEmpty();
-    const std::string previous = m_Menu;
     try {
         RefuseElsewhere(opening.scene, Place::Menu);
-        m_Menu = opening.scene;
+        const std::string previous = std::exchange(m_Menu, opening.scene);
+        if (!previous.empty() && previous != opening.scene) co_await CloseCommon(previous, true, false);
         co_await OpenCommon(opening, MenuLayer, false, BgmOf(FrontScene()));
     } catch (...) {
-        m_Menu = previous;
+        if (!RootOf(m_Menu)) m_Menu.clear();
         LogException();
     }
+    menuOpening = false;
     shields.HideEmpty();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -48,7 +49,8 @@ public:
     virtual void Close(bool immediate = false, NoParamCallback callback = {});
     /// Destroys the current stack of screens and opens its bottom one afresh.
     virtual void Clear(std::any data = {}, YwCallBackDelegate onActive = {}, YwCallBackDelegate onDeactive = {});
-    /// Opens a scene that stands in no stack, in front of the popups, without waiting for its turn.
+    /// Opens a scene that stands in no stack, in front of the popups, without waiting for its turn. It takes the menu
+    /// before it down first, and a scene that is closing only once it has gone.
     virtual void LoadMenu(std::string sceneName, YwCallBackDelegate onActive = {}, YwCallBackDelegate onDeactive = {});
     /// Changes to the home screen ahead of all waiting requests; quits when there is none or it is showing.
     virtual void GoHome();
@@ -67,7 +69,7 @@ public:
     /// Whether a popup is open, opening or waiting for its turn. One that is closing does not count.
     bool HasPopUp() const;
     /// From its `OnFocus(false)` to the end of its disable handlers.
-    bool IsClosing(std::string_view sceneName) const { return closing == sceneName; }
+    bool IsClosing(std::string_view sceneName) const { return std::ranges::count(closing, sceneName) > 0; }
     /// Of a loaded scene, shown or cached; otherwise empty.
     Ref<YwController> ControllerOf(const std::string& sceneName) const;
 
@@ -164,7 +166,8 @@ private:
 
     std::deque<Request> requests;
     bool m_IsBusy = false;
-    std::string closing;
+    /// A menu may be taken down while a popup or a screen closes.
+    std::vector<std::string> closing;
     Stack m_StackPopUp;
     /// Those that a screen change has hidden, from back to front, until the new screen shows or the old one is back.
     Stack hiddenPopUps;
@@ -175,6 +178,7 @@ private:
     std::map<std::string, Ref<SceneObject>> m_DictAllScene;
     /// The scene opened by `LoadMenu`, from the start of its opening.
     std::string m_Menu;
+    bool menuOpening = false;
     Ref<SceneObject> m_Scenes, m_LoadingTop, m_SolidCamera;
     YwShields shields;
     int m_LoadingCount = 0;

@@ -50,13 +50,13 @@ Routine YwSceneManager::OpenCommon(Opening opening, int layer, bool immediate, s
 }
 
 Routine YwSceneManager::CloseCommon(std::string scene, bool immediate, bool keep) {
-    closing = scene;
+    closing.push_back(scene);
     Unfocus(scene);
     if (const auto controller = ControllerOf(scene)) Guarded([&] { controller->OnHide(); });
     else LogError("The scene \"" + scene + "\" is closed, but has no controller");
     co_await PlayTransition(scene, immediate ? AnimType::NO_ANIM : AnimType::HIDE);
     SetSceneActive(scene, false);
-    closing.clear();
+    closing.erase(std::ranges::find(closing, scene));
     if (!keep && !IsCached(scene)) DestroyScene(scene);
 }
 

@@ -2,6 +2,7 @@
 #include "Platform/Assets/Content.h"
 #include "Platform/Scene/World.h"
 #include "Support/RuntimeTest.h"
+#include "Support/Watchdog.h"
 
 using namespace Platform;
 using testing::HasSubstr, testing::StartsWith, testing::ThrowsMessage;
@@ -53,11 +54,22 @@ TEST_F(SkeletonTest, EventsAreTheSameAtAnyFrameRate) {
     }
 }
 
+TEST_F(SkeletonTest, AFrameThatRunsThroughWholeLoopsPassesOverThemUpToTheChangeOfEntry) {
+    // In one frame of 5.2 s, Move's loops from 1 s and from 2 s are passed over; the one in play at the change is not.
+    for (const int frames : {1, 52}) {
+        events.clear();
+        anim->SetAnimation(0, "Move", true);
+        anim->AddAnimation(0, "Attack", false, 2.5f);
+        for (int i = 0; i < frames; ++i) runtime->Step(5.2f / frames);
+        EXPECT_EQ(events, frames == 1 ? "Step Step Hit End " : "Step Step Step Step Hit End ") << frames << " frames";
+    }
+}
+
 TEST_F(SkeletonTest, AQueuedEntryWaitsForThePresentLoopButNotForAFinishedEntry) {
     anim->SetAnimation(0, "Move", true);
-    runtime->Step(2.5f);
+    RunFor(2.5f);
     anim->AddAnimation(0, "Attack", false);
-    runtime->Step(0.4f);
+    RunFor(0.4f);
     EXPECT_EQ(anim->Current(0)->Name(), "Move");
     runtime->Step(5);
     EXPECT_EQ(anim->Current(0)->Name(), "Attack");
@@ -87,7 +99,7 @@ TEST_F(SkeletonTest, HandlersMayChangeTracksAndDestroyThings) {
         events.clear();
         anim = NewSkeleton();
         anim->SetAnimation(0, "Attack", true).Event.Connect(*anim, [&](auto&, auto&) { handler(); });
-        runtime->Step(1.1f);
+        RunFor(1.1f);
         EXPECT_EQ(events, expected);
     }
 }
@@ -154,17 +166,29 @@ TEST_F(SkeletonTest, BadContentIsNamedByFileAndField) {
     EXPECT_THAT(load, ThrowsMessage<ContentError>(HasSubstr("bones[0].parent")));
 }
 
-TEST_F(SkeletonTest, ATimeScaleThatWouldLoopWithoutBoundInAFrameIsRefused) {
-    // At 1e30 the shortest loop would come round more often in one frame than a double can count.
-    const std::string head = R"({"components": {"SkeletonAnimation": {"skeleton": "Test.skeleton", "timeScale": )";
-    for (const std::string scale : {"1e30", "10.5", "-1"}) {
-        AddFile("Fast.prefab.json", head + scale + "}}}");
-        EXPECT_THAT([] { Assets::LoadNow<Template>("Fast.prefab"); },
-                    ThrowsMessage<ContentError>(HasSubstr(
-                        "Fast.prefab.json: components.SkeletonAnimation.timeScale: must lie between 0 and 10")))
-            << scale;
+TEST_F(SkeletonTest, HoweverFastItRunsAFrameRaisesEachEventAtMostTwice) {
+    // The loops that come round whole within one frame are passed over; at 1e30 and above, a double could not even
+    // count them, nor tell one loop's end from its start.
+    const std::string head =
+        R"({"components": {"SkeletonAnimation": {"skeleton": "Test.skeleton", "animation": "Attack", "timeScale": )";
+    AddFile("Back.prefab.json", head + "-1}}}");
+    EXPECT_THAT([] { Assets::LoadNow<Template>("Back.prefab"); },
+                ThrowsMessage<ContentError>(
+                    HasSubstr("Back.prefab.json: components.SkeletonAnimation.timeScale: must not be negative")));
+    for (const std::string scale : {"50", "1e9", "1e30", "3.4e38"}) {
+        World::Get().UnloadScenes();
+        anim = Spawn(head + scale + "}}}")->GetComponent<SkeletonAnimation>();
+        int raised = 0, most = 0;
+        anim->Event.Connect(*anim, [&](const TrackEntry&, const SkeletonEvent&) { ++raised; });
+        WithinTenSeconds(scale, [&] {
+            for (int frame = 0; frame < 30; ++frame) {
+                runtime->Step(frame < 20 ? FrameTime : 1);
+                most = std::max(most, std::exchange(raised, 0));
+            }
+        });
+        EXPECT_GT(most, 0) << scale;
+        EXPECT_LE(most, 4) << scale;
     }
-    EXPECT_NO_THROW(Spawn(head + "10}}}"));
 }
 
 TEST_F(SkeletonTest, EveryShippedSkeletonLoadsAndHasItsPicture) {

@@ -1,35 +1,15 @@
 #include "Platform/Render/ParticleSystem.h"
 
-#include <condition_variable>
-#include <cstdio>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 #include "Platform/Assets/Content.h"
 #include "Support/RuntimeTest.h"
+#include "Support/Watchdog.h"
 
 using namespace Platform;
 using testing::HasSubstr, testing::ThrowsMessage;
 
 namespace {
-
-/// Runs `work`, and ends the test program if it has not returned within ten seconds, so that a hang fails the test.
-void WithinTenSeconds(const std::string& what, const std::function<void()>& work) {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    std::jthread watch([&] {
-        std::unique_lock lock(mutex);
-        if (done.wait_for(lock, std::chrono::seconds(10), [&] { return finished; })) return;
-        std::fprintf(stderr, "%s: still running after ten seconds\n", what.c_str());
-        std::_Exit(1);
-    });
-    work();
-    std::scoped_lock lock(mutex);
-    finished = true;
-    done.notify_one();
-}
 
 struct ParticleSystemTest : RuntimeTest {
     Ref<ParticleSystem> System(const std::string& fields, const std::string& object = "") {
@@ -117,7 +97,7 @@ TEST_F(ParticleSystemTest, APooledEffectPlaysAfreshEachTimeItIsEnabled) {
 }
 
 TEST_F(ParticleSystemTest, NoRateCountOrRoundMakesAFramesWorkUnbounded) {
-    // Set in code, past what content may hold: each fills the system at once and then costs nothing.
+    // Each fills the system at once and then costs nothing.
     const std::pair<std::string, std::function<void(ParticleSystem&)>> cases[] = {
         {"rate 1e30", [](ParticleSystem& system) { system.rate = 1e30f; }},
         {"rate 1e15", [](ParticleSystem& system) { system.rate = 1e15f; }},
@@ -153,13 +133,10 @@ TEST_F(ParticleSystemTest, NoRateCountOrRoundMakesAFramesWorkUnbounded) {
     }
 }
 
-TEST_F(ParticleSystemTest, ARateOrCountThatCannotBeMeantIsRefusedByField) {
+TEST_F(ParticleSystemTest, OnlyARateOrCountBelowZeroIsRefused) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("rate": -1)", "rate: must not be negative"},
-        {R"("rate": 1e30)", "rate: more would be alive at once than the 2000 a system holds"},
-        {R"("rate": 4001, "lifetime": [0.5, 9])", "rate: more would be alive"},
-        {R"("bursts": [{"count": 3}, {"count": -1}])", "bursts: a burst's count must lie between 0 and the 2000"},
-        {R"("bursts": [{"count": 2001}])", "bursts: a burst's count"},
+        {R"("bursts": [{"count": 3}, {"count": -1}])", "bursts: a burst's count must not be negative"},
     };
     for (const auto& [fields, complaint] : cases) {
         AddFile("Bad.prefab.json", R"({"components": {"ParticleSystem": {)" + fields + "}}}");
@@ -167,10 +144,20 @@ TEST_F(ParticleSystemTest, ARateOrCountThatCannotBeMeantIsRefusedByField) {
                     ThrowsMessage<ContentError>(HasSubstr("Bad.prefab.json: components.ParticleSystem." + complaint)))
             << fields;
     }
-    const std::string accepted[] = {R"("rate": 4000, "lifetime": [0.5, 9])",
-                                    R"("bursts": [{"count": 2000}, {"count": 0}])", R"("rate": 0)"};
-    for (const std::string& fields : accepted)
-        EXPECT_NO_THROW(Spawn(R"({"components": {"ParticleSystem": {)" + fields + "}}}")) << fields;
+    // However many they would keep alive, these play: what finds the system full is not born.
+    const std::pair<std::string, size_t> accepted[] = {
+        {R"("duration": 0.05, "rate": 200, "lifetime": [12, 14])", 11},
+        {R"("rate": 1e30, "lifetime": 9)", 2000},
+        {R"("rate": 4001, "lifetime": [1.5, 9])", 2000},
+        {R"("bursts": [{"count": 2147483647}, {"count": 0}], "lifetime": 9)", 2000},
+        {R"("rate": 0)", 0},
+    };
+    for (const auto& [fields, alive] : accepted) {
+        Ref<ParticleSystem> system;
+        ASSERT_NO_THROW(system = System(fields)) << fields;
+        RunFor(1);
+        EXPECT_EQ(Living(system).size(), alive) << fields;
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(TrailTest, ATrailThatNeverFadesKeepsOnlyItsNewestMarks) {
     }
     const Rect bounds = trail->Bounds();
     EXPECT_NEAR(bounds.Max().x, 2999, 1);
-    EXPECT_NEAR(bounds.size.x, 1000, 2);
+    EXPECT_NEAR(bounds.size.x, 2000, 2);
 }
 
 }  // namespace

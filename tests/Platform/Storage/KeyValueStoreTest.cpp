@@ -53,6 +53,22 @@ TEST_F(KeyValueStoreTest, AWriteThatFailsAnywhereKeepsTheOldFileAndGoesOutWithTh
     }
 }
 
+TEST_F(KeyValueStoreTest, ALinkWhereTheFileIsStagedIsNeitherFollowedNorRemoved) {
+    const std::filesystem::path staged = dataFolder.Path() / "prefs.json.tmp", target = dataFolder.Path() / "target";
+    KeyValueStore& store = KeyValueStore::Get();
+    store.SetString("key", "old");
+    create_symlink(target, staged);
+    for (const bool toFolder : {false, true}) {
+        if (toFolder) create_directory(target);
+        store.SetString("key", "new");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.json"))) << toFolder;
+        EXPECT_TRUE(is_symlink(staged)) << toFolder;
+        EXPECT_EQ(exists(target), toFolder);
+        EXPECT_EQ(OnDisk("key"), "old") << toFolder;
+    }
+    EXPECT_THAT(FilesIn(dataFolder.Path()), ElementsAre(Key("prefs.json")));
+}
+
 TEST_F(KeyValueStoreTest, AKilledWriterLosesNothingThatWasWritten) {
     int stored = 0;
     for (int kill = 0; kill < KillCount(); ++kill) {

@@ -373,6 +373,47 @@ TEST_F(Screens, AMenuOpensInFrontOfThePopupsAndJoinsNoStack) {
     EXPECT_EQ(manager->FrontScene(), "A");
 }
 
+TEST_F(Screens, AMenuTakesAClosingPopupOnceItHasGoneAndTakesTheOldMenuDownFirst) {
+    AddScene("C", "YwMotion");  // shows long before a popup has closed
+    const auto menus = [&](std::initializer_list<const char*> names) {
+        for (const char* name : names) manager->LoadMenu(name);
+        RunFor(2);
+        return Settle();
+    };
+    manager->PopUp("A");
+    Settle();
+    manager->Close();
+    EXPECT_EQ(menus({"A"}), "A.blur A.hide A.disable Home.focus A.enable A.set A.focus A.show ");
+    EXPECT_EQ(Tappable(), "A");
+
+    // Each menu takes the one before it down first, even when both are asked for in one frame.
+    EXPECT_EQ(menus({"Shop", "B"}),
+              "A.blur A.hide A.disable Shop.wake Shop.enable Shop.set Shop.focus Shop.show "
+              "Shop.blur Shop.hide Shop.disable B.wake B.enable B.set B.focus B.show ");
+    EXPECT_EQ(Tappable(), "B");
+
+    // The old menu is a popup like any other now, and one that closes while the menu changes is still waited for.
+    manager->PopUp("A");
+    Settle();
+    EXPECT_THAT(manager->OpenPopUps(), ElementsAre("A"));
+    manager->Close();
+    EXPECT_EQ(menus({"C", "A"}),
+              "A.blur A.hide B.blur B.hide B.disable C.wake C.enable C.set C.focus C.show A.disable Home.focus "
+              "C.blur C.hide C.disable A.enable A.set A.focus A.show ");
+    EXPECT_EQ(Tappable(), "A");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    // One that cannot be opened leaves no menu, and holds no place.
+    menus({"Missing"});
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Missing")));
+    EXPECT_EQ(Tappable(), "Home");
+    manager->PopUp("A");
+    menus({"Shop"});
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_THAT(manager->OpenPopUps(), ElementsAre("A"));
+    EXPECT_EQ(Tappable(), "Shop");
+}
+
 TEST_F(Screens, CamerasKeepTheirOrderAndClearOnlyAsAScreen) {
     AddFile("Scenes/Map.scene.json", R"({"children": {"Map": {
         "components": {"YwRoot": {"m_Cameras": ["Near", "Far"]}, "YwController": {}},

@@ -53,22 +53,5 @@ TEST_F(PerkPopupTest, AnEmptyOfferBringsNoTutorialToBlockTheBackKey) {
     EXPECT_EQ(Tutorial().CurTut(), 0);
 }
 
-TEST_F(PerkPopupTest, ArtThatDoesNotCoverTheSheetsEndsTheProgramAtStartUp) {
-    const std::tuple<std::string, std::string, std::string> faults[] = {
-        {"Perks", perks + "ODD,Lucky Charm,,ENGINE,CORE,1,NO1,", "perkIcons: no entry fits ODD"},
-        {"Perks", perks + "PATH_ODD,Path,,PATH,,1,NO1,", "perkIconsById: no entry fits PATH_ODD"},
-        {"Weapons", "Id,Name\nGUN,Machine Gun\nROCKET,Catapult", "wagonIcons: no entry fits ROCKET"}};
-    for (const auto& [sheet, text, reason] : faults) {
-        runtime.emplace(options);
-        StandInForTheBattle();
-        AddFile("Sheets/" + sheet + ".csv", text);
-        App::Boot();
-        ASSERT_TRUE(RunUntil([&] { return runtime->Failure().has_value(); }, 3)) << reason;
-        EXPECT_EQ(runtime->Failure()->exitCode, 2);
-        EXPECT_THAT(runtime->Failure()->reason, HasSubstr(reason));
-        TakeErrors();
-    }
-}
-
 }  // namespace
 }  // namespace Qorbel::Lumvark::UI

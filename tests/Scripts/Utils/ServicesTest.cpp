@@ -1,3 +1,4 @@
+#include "Platform/Storage/Files.h"
 #include "Platform/Storage/KeyValueStore.h"
 #include "Scripts/Utils/Behaviours/ObjectFinder.h"
 #include "Scripts/Utils/DataHelper/BinaryStorageUtils.h"
@@ -92,9 +93,13 @@ TEST_F(KitServices, BinaryTextsStayInTheDataFolderAndDamageIsNoticed) {
 
     resize_file(dataFolder.Path() / "note", 4);
     EXPECT_ANY_THROW(GetString("note"));
-    for (const char* key : {"../note", "/tmp/note", "a/b", "..", ""}) {
-        EXPECT_THROW(SetString(key, "x"), std::invalid_argument) << key;
-        EXPECT_THROW(GetString(key), std::invalid_argument) << key;
+    const std::string longest(251, 'k');
+    SetString(longest, "x");
+    EXPECT_EQ(GetString(longest), "x");
+    for (const std::string& key : std::vector<std::string>{"../note", "/tmp/note", "a/b", "a\\b", "..", "",
+                                                           longest + "k", longest + "kkkk", longest + "kkkkk"}) {
+        EXPECT_THROW(SetString(key, "x"), std::invalid_argument) << key.size();
+        EXPECT_THROW(GetString(key), std::invalid_argument) << key.size();
     }
 }
 
@@ -143,14 +148,61 @@ TEST_F(KitServices, WritingABinaryTextTouchesNoOtherFileEvenWhenItFails) {
             if (!reached) break;
             auto after = FilesIn(folder);
             after.erase("a");
-            // What a clean-up could not remove, as the disk failed it too, stays under a name that held nothing.
+            // What a clean-up could not remove, as the disk failed it too, stays under a name that no key can take.
             std::erase_if(after, [&](const auto& file) {
-                return !others.contains(file.first) && file.first.starts_with("a.tmp") && remove(folder / file.first);
+                return !others.contains(file.first) && file.first.starts_with("a\\") && remove(folder / file.first);
             });
             EXPECT_EQ(after, others) << EnumName(fault) << victim;
             EXPECT_THAT(GetString("a"), testing::AnyOf("new", "newer")) << EnumName(fault) << victim;
         }
     }
+}
+
+TEST_F(KitServices, WritingABinaryTextFollowsNoLinkAndRemovesNone) {
+    using namespace DataHelper::BinaryStorageUtils;
+    const std::filesystem::path folder = dataFolder.Path(), link = folder / "a.tmp";
+    const std::filesystem::path missing = folder / ProductSettings::Get().saveProfile / "save.json";
+    create_directories(missing.parent_path());
+    const auto write = [&](const std::string& text) {
+        remove(missing), remove(link);
+        create_symlink(missing, link);
+        try {
+            SetString("a", text);
+        } catch (const std::exception&) {
+            // Only the link matters here.
+        }
+        return !exists(missing) && is_symlink(link);
+    };
+    EXPECT_TRUE(write("new"));
+    EXPECT_TRUE(is_regular_file(symlink_status(folder / "a")));
+    for (const FileFault fault : {FileFault::Once, FileFault::FromThenOn}) {
+        bool untouched = true;
+        for (int victim = 0; RunWithFault(fault, victim, [&] { untouched = write("newer"); }); ++victim)
+            EXPECT_TRUE(untouched) << EnumName(fault) << victim;
+    }
+    EXPECT_THAT(GetString("a"), testing::AnyOf("new", "newer"));
+}
+
+/// Has another process write a key at the first folder that a write makes sure of, in the midst of that write.
+class Meanwhile final : public Platform::FileSystem {
+public:
+    explicit Meanwhile(std::function<void()> write) : write(std::move(write)) {}
+    void CreateFolders(const Path& folder) override {
+        if (const auto now = std::exchange(write, nullptr)) now();
+        FileSystem::CreateFolders(folder);
+    }
+
+private:
+    std::function<void()> write;
+};
+
+TEST_F(KitServices, AKeyWrittenMeanwhileKeepsItsText) {
+    using namespace DataHelper::BinaryStorageUtils;
+    Platform::FileSystem::Replace(std::make_shared<Meanwhile>([] { SetString("a.tmp", "meanwhile"); }));
+    SetString("a", "new");
+    Platform::FileSystem::Replace(std::make_shared<Platform::FileSystem>());
+    EXPECT_EQ(GetString("a.tmp"), "meanwhile");
+    EXPECT_EQ(GetString("a"), "new");
 }
 
 TEST_F(KitServices, PendingNotificationsComeBackAsTheyWereStored) {

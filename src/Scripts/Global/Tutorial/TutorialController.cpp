@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Platform/Scene/Showing.h"
 #include "Scripts/Global/Save/GameData.h"
 
 namespace Qorbel::Lumvark::Global {
@@ -25,6 +26,13 @@ void TutorialController::OnValidate() {
         }
         CheckField(false, "children",
                    fmt::format("needs a panel for each of its two steps, and step {} has none", step));
+    }
+    // Showing a panel activates it alone, and the others and the blocker are hidden at other times.
+    for (const Ref<ITut>& panel : panels) {
+        Showing showing{.shown = {&panel->GetObject()}, .hidden = {&imgBlockTouch->GetObject()}};
+        for (const Ref<ITut>& other : panels)
+            if (other != panel) showing.hidden.push_back(&other->GetObject());
+        CheckCanShow(panel->GetObject(), GetObject(), "children", showing);
     }
 }
 

@@ -5,11 +5,6 @@
 
 using Qorbel::Lumvark::Global::GameManager;
 
-void SceneManager::Declare(Fields& fields) {
-    YwSceneManager::Declare(fields);
-    fields.Require("perkArt", perkArt);
-}
-
 void SceneManager::OnFirstSceneLoad() {
     Runtime::Current().display.targetFrameRate = 60;
     StartRoutine(OpenFirstScreen());
@@ -18,12 +13,6 @@ void SceneManager::OnFirstSceneLoad() {
 Routine SceneManager::OpenFirstScreen() {
     // The save is read as this scene finishes loading, which is before the first check.
     co_await WaitUntil([] { return GameManager::Instance().HasSheetGameData(); });
-    try {
-        perkArt->CheckCovers(GameManager::Instance().SheetGameData());
-    } catch (const ContentError& error) {
-        Runtime::Current().Fail(BadContentExitCode, error.what());
-        co_return;
-    }
     YwSceneManager::OnFirstSceneLoad();
     while (IsBusy()) co_await NextFrame();
     if (TopScreen().empty())

@@ -1,5 +1,6 @@
 #include "Scripts/UI/Cards/ScreenTalentCards.h"
 
+#include "Platform/Scene/Showing.h"
 #include "Platform/Scene/SlotList.h"
 #include "Plugins/YwSystem/YwSceneManager.h"
 #include "Scripts/Game/TalentCards/CardShop.h"
@@ -17,8 +18,16 @@ void ScreenTalentCards::Declare(Fields& fields) {
     fields.Require("drawPriceTxt", drawPriceTxt);
 }
 
-// A cell left out would show a lock that takes taps, and a card without a cell could never be upgraded.
-void ScreenTalentCards::OnValidate() { CheckNamesEachOnce(talentCardItems, GetObject(), "talentCardItems"); }
+// A cell left out would show a lock that takes taps, and a card without a cell, or whose cell never shows or never
+// opens it, could never be upgraded.
+void ScreenTalentCards::OnValidate() {
+    CheckNamesEachOnce(talentCardItems, GetObject(), "talentCardItems");
+    for (const Ref<TalentCardItemView>& cell : talentCardItems) {
+        CheckReferred(!cell->ShowsInUpgrade(), "talentCardItems", cell->GetObject(),
+                      "is set to showInUpgrade, as the upgrade popup's view, which opens nothing");
+        CheckCanShow(cell->GetObject(), GetObject(), "talentCardItems");
+    }
+}
 
 void ScreenTalentCards::Start() {
     YwController::Start();

@@ -17,6 +17,7 @@ public:
     void Start() override;
 
     void ShowViews(const TalentCards::TalentCardItem& cardItem);
+    bool ShowsInUpgrade() const { return showInUpgrade; }
 
 private:
     void UpgradeTalentCard(int cardId);

@@ -10,6 +10,8 @@ namespace Qorbel::Lumvark::UI {
 class Tut2 final : public Global::ITut {
 public:
     void Declare(Fields& fields) override;
+    /// The battle stays paused until the button is pressed.
+    void OnValidate() override { CheckTakesPresses(*btnHide, GetObject(), "btnHide"); }
     void Awake() override { btnHide->onClick.Connect(this, &Tut2::OnBtnHideClicked); }
 
     int Step() const override { return Global::TutorialController::BattleStep; }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/KeyValueStore.h"
@@ -32,23 +33,23 @@ bool IsTheGames(std::string_view key, const std::filesystem::path& folder) {
                                [&](const std::string& profile) { return Lowered(profile) == name; });
 }
 
+/// Beside the key's file and named after it, with a backslash, which no key may hold: no key names it, so neither
+/// the write nor its clean-up can reach another key's file, and what a write cut short leaves there is this key's.
+constexpr std::string_view StagingSuffix = "\\tmp";
+/// The longest key whose staging name is still a file name.
+constexpr size_t LongestKey = NAME_MAX - StagingSuffix.size();
+
 std::filesystem::path FileOf(std::string_view key) {
     if (!IsPlainName(key)) throw std::invalid_argument(fmt::format("The key \"{}\" is not a plain file name", key));
+    if (key.size() > LongestKey) {
+        throw std::invalid_argument(
+            fmt::format("A key of {} bytes is too long: its staged copy's name would pass the {} bytes of a file name",
+                        key.size(), NAME_MAX));
+    }
     const std::filesystem::path& folder = Runtime::Current().Options().dataFolder;
     if (IsTheGames(key, folder))
         throw std::invalid_argument(fmt::format("The key \"{}\" names a file that the game keeps", key));
     return folder / key;
-}
-
-/// Beside the key's file, a name that holds nothing yet and is not the game's: "<key>.tmp", numbered when that is
-/// taken. Any name can be another key's, so staging in one that is taken, or clearing it up, could reach its data.
-std::filesystem::path StagingOf(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.parent_path();
-    const std::string key = file.filename().string();
-    std::string name = key + ".tmp";
-    for (int number = 2; FileSystem::Current().Exists(folder / name) || IsTheGames(name, folder); ++number)
-        name = fmt::format("{}.tmp{}", key, number);
-    return folder / name;
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void SetString(std::string_view key, std::string_view text) {
     const std::filesystem::path file = FileOf(key);
     std::string bytes;
     Json::to_cbor(Json(text), bytes);
-    StagedFile(FileSystem::Current(), file, StagingOf(file), bytes).Commit();
+    StagedFile(FileSystem::Current(), file, file.string() + std::string(StagingSuffix), bytes).Commit();
 }
 
 std::string GetString(std::string_view key, std::string_view defaultValue) {

@@ -116,17 +116,26 @@ constexpr bool IsDeclared() {
     return first != '-' && (first < '0' || first > '9');
 }
 
-/// Where the compiler is asked for names: from -256 to 255, as far as the enumeration's type reaches.
+/// Where the compiler is asked for names: from -256 to 255, as far as the enumeration's type reaches. A type's lowest
+/// value is never above 0 and its highest never below, so each keeps its value in the widest type of its sign, which
+/// also holds for characters and `bool`.
 template <class E, class Limits = std::numeric_limits<std::underlying_type_t<E>>>
-inline constexpr intmax_t lowestNamed =
-    std::cmp_less(Limits::min(), -256) ? -256 : static_cast<intmax_t>(Limits::min());
+inline constexpr intmax_t lowestNamed = std::max<intmax_t>(-256, Limits::min());
 template <class E, class Limits = std::numeric_limits<std::underlying_type_t<E>>>
-inline constexpr intmax_t highestNamed =
-    std::cmp_greater(Limits::max(), 255) ? 255 : static_cast<intmax_t>(Limits::max());
+inline constexpr intmax_t highestNamed = static_cast<intmax_t>(std::min<uintmax_t>(255, Limits::max()));
 
 template <class E, int... Offsets>
 constexpr std::array<bool, sizeof...(Offsets)> Named(std::integer_sequence<int, Offsets...>) {
     return {IsDeclared<static_cast<E>(lowestNamed<E> + Offsets)>()...};
+}
+
+template <class E>
+inline constexpr auto listed = DeclaredMembers(E{});
+
+/// Whether the compiler names every listed value, wherever it lies.
+template <class E, size_t... Indices>
+constexpr bool ListsOnlyNamed(std::index_sequence<Indices...>) {
+    return (IsDeclared<std::ranges::begin(listed<E>)[Indices]>() && ...);
 }
 
 template <class E>
@@ -135,10 +144,11 @@ constexpr auto Sorted(auto members) {
     return members;
 }
 
-/// Each member once, and every member that the compiler names among them.
+/// Each member once, nothing but members, and every member that the compiler names from -256 to 255.
 template <class E>
 constexpr bool ListsEachOnce() {
-    const auto members = Sorted<E>(DeclaredMembers(E{}));
+    if (!ListsOnlyNamed<E>(std::make_index_sequence<std::ranges::size(listed<E>)>{})) return false;
+    const auto members = Sorted<E>(listed<E>);
     if (std::ranges::adjacent_find(members) != members.end()) return false;
     constexpr auto named = Named<E>(std::make_integer_sequence<int, highestNamed<E> - lowestNamed<E> + 1>{});
     for (size_t offset = 0; offset < named.size(); ++offset) {
@@ -156,7 +166,8 @@ constexpr bool ListsEachOnce() {
 ///     enum class Side { Left, Middle, Right };
 ///     constexpr auto DeclaredMembers(Side) { return std::array{Side::Left, Side::Middle, Side::Right}; }
 ///
-/// A list that leaves out a member the compiler can name, from -256 to 255, does not count.
+/// A list that names a value the enumeration does not declare, or that leaves out a member from -256 to 255, does not
+/// count. A member beyond those that it leaves out cannot be seen, and is never drawn.
 template <class E>
 concept ListedEnum = ScopedEnum<E> && requires {
     { DeclaredMembers(E{}) } -> std::ranges::random_access_range;

@@ -121,18 +121,55 @@ TEST_F(KitValues, EveryMemberIsDrawnWhereverItsValueLies) {
     EXPECT_THAT(notTop, ElementsAre(Wide::Zero, Wide::Half));
 }
 
-// Enumerations that cannot be drawn from: without a list, with a list that misses a member, or names one twice.
+// On every type of characters, and on bool.
+enum class Letter : char { A = 'a', Z = 'z' };
+constexpr auto DeclaredMembers(Letter) { return std::array{Letter::A, Letter::Z}; }
+enum class Switch : bool { Off, On };
+constexpr auto DeclaredMembers(Switch) { return std::array{Switch::On, Switch::Off}; }
+enum class WideLetter : wchar_t { A = L'a', Top = 0x10ffff };
+constexpr auto DeclaredMembers(WideLetter) { return std::array{WideLetter::A, WideLetter::Top}; }
+enum class Unit8 : char8_t { A = u8'a', Top = 255 };
+constexpr auto DeclaredMembers(Unit8) { return std::array{Unit8::A, Unit8::Top}; }
+enum class Unit16 : char16_t { A = u'a', Top = 0xffff };
+constexpr auto DeclaredMembers(Unit16) { return std::array{Unit16::A, Unit16::Top}; }
+enum class Unit32 : char32_t { A = U'a', Top = 0x10ffff };
+constexpr auto DeclaredMembers(Unit32) { return std::array{Unit32::A, Unit32::Top}; }
+
+template <class E>
+std::set<E> Drawn() {
+    std::set<E> drawn;
+    for (int i = 0; i < 100; ++i) drawn.insert(GetRandomEnumValue<E>());
+    return drawn;
+}
+
+TEST_F(KitValues, EnumerationsOnCharactersAreDrawnFrom) {
+    EXPECT_THAT(Drawn<Letter>(), ElementsAre(Letter::A, Letter::Z));
+    EXPECT_THAT(Drawn<Switch>(), ElementsAre(Switch::Off, Switch::On));
+    EXPECT_THAT(Drawn<WideLetter>(), ElementsAre(WideLetter::A, WideLetter::Top));
+    EXPECT_THAT(Drawn<Unit8>(), ElementsAre(Unit8::A, Unit8::Top));
+    EXPECT_THAT(Drawn<Unit16>(), ElementsAre(Unit16::A, Unit16::Top));
+    EXPECT_THAT(Drawn<Unit32>(), ElementsAre(Unit32::A, Unit32::Top));
+}
+
+// Enumerations that cannot be drawn from: without a list, with a list that misses a member, names one twice, or
+// names a value that is no member, near or far.
 enum class Unlisted { A, B };
 enum class Forgetful { A, B, C };
 constexpr auto DeclaredMembers(Forgetful) { return std::array{Forgetful::A, Forgetful::C}; }
 enum class Twice { A, B };
 constexpr auto DeclaredMembers(Twice) { return std::array{Twice::A, Twice::B, Twice::A}; }
+enum class Added { A, B };
+constexpr auto DeclaredMembers(Added) { return std::array{Added::A, Added::B, Added{7}}; }
+enum class AddedFar { A, B = 1000 };
+constexpr auto DeclaredMembers(AddedFar) { return std::array{AddedFar::A, AddedFar::B, AddedFar{5000}}; }
 
 template <class E>
 concept Drawable = requires { GetRandomEnumValue<E>(); };
 
-static_assert(Drawable<Side> && Drawable<Wide>);
+static_assert(Drawable<Side> && Drawable<Wide> && Drawable<Far>);
 static_assert(!Drawable<Unlisted> && !Drawable<Forgetful> && !Drawable<Twice>);
+static_assert(!Drawable<Added>, "a value near the members");
+static_assert(!Drawable<AddedFar>, "a value far from them");
 
 TEST_F(KitValues, OnlyCloneClassCopiesTheItems) {
     struct Card : BaseClone<Card> {

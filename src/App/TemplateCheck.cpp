@@ -1,0 +1,112 @@
+#include "App/TemplateCheck.h"
+
+#include <fmt/format.h>
+
+#include "Platform/Physics/Collider.h"
+#include "Platform/Scene/Scenes.h"
+#include "Platform/UI/Canvas.h"
+#include "Plugins/YwSystem/YwRoot.h"
+#include "Scripts/Game/Characters/Character.h"
+#include "Scripts/Game/Effects/Effect.h"
+#include "Scripts/Game/Effects/Knockback.h"
+#include "Scripts/Game/Level/LevelController.h"
+#include "Scripts/Game/Projectiles/Projectile.h"
+#include "Scripts/Game/Skills/Skill.h"
+#include "Scripts/Game/Weapons/Weapon.h"
+
+namespace App {
+namespace {
+
+using namespace Qorbel::Lumvark;
+
+void Refuse(const Template& loaded, const std::string& reason) {
+    CheckField(false, loaded.Address() + ".json", reason);
+}
+
+/// An object as a refusal names it: by its path below the root, and with the files that wrote it.
+std::string Named(const Template& loaded, const SceneObject& object) {
+    std::string path = object.Name();
+    for (Ref<SceneObject> above = object.Parent(); above && above->Parent(); above = above->Parent())
+        path = above->Name() + "/" + path;
+    return "\"" + path + "\"" + loaded.OriginOf(object);
+}
+
+/// A canvas lays out what it holds, each rectangle in the nearest one above it, and draws it and takes its presses.
+/// It has a rectangle of its own, so that below it every rectangle has one to hang in.
+void RequireCanvases(const Template& loaded) {
+    for (const auto& rect : loaded.Prototype().GetComponentsInChildren<RectTransform>(Inactive::Include)) {
+        const SceneObject& object = rect->GetObject();
+        if (!object.GetComponentInParent<Canvas>())
+            Refuse(loaded, Named(loaded, object) + " has a RectTransform but no Canvas at or above it");
+    }
+}
+
+/// A search for targets takes the unit that a collider on a unit's layer belongs to, and would fail on one of none.
+void CheckUnitColliders(const Template& loaded) {
+    for (const auto& collider : loaded.Prototype().GetComponentsInChildren<Collider>(Inactive::Include)) {
+        const SceneObject& object = collider->GetObject();
+        for (const char* layer : Global::Layers::UNITS)
+            if ((MaskOf(layer) & (LayerMask{1} << object.Layer())) != 0 &&
+                !object.GetComponentInParent<Gameplay::Character>())
+                Refuse(loaded, fmt::format("{} has a collider on the layer {}, which only units may use, but no "
+                                           "Character at or above it",
+                                           Named(loaded, object), layer));
+    }
+}
+
+/// The factory makes a unit, weapon, skill, projectile or effect, and the game manager a level, from a template with
+/// it at the root, and gives that one its row. The scene manager opens a screen or popup by the root at the top of its
+/// scene. One anywhere else, such as a unit in a level, or a level or a screen inside another template, is never given
+/// what it needs: it fails in every frame, or stands in for the one that runs. Only the train's bumper takes its row by
+/// itself. Returns whether the template's root is one that the factory or the game manager makes.
+bool CheckSetUpMembers(const Template& loaded) {
+    const SceneObject& root = loaded.Prototype();
+    const bool scene = Scenes::IsScene(loaded.Address());
+    struct Member {
+        const Component* component;
+        /// Where its loader makes it, as a refusal says.
+        const char* madeOnly;
+        /// Made at the top of a scene rather than at the root of a template.
+        bool atTopOfScene;
+    };
+    std::vector<Member> members;
+    const auto add = [&]<class T>(std::type_identity<T>, const char* madeOnly) {
+        for (const Ref<T>& member : root.GetComponentsInChildren<T>(Inactive::Include))
+            if (!dynamic_cast<const Gameplay::TrainKnockback*>(member.Get()))
+                members.push_back({member.Get(), madeOnly, std::is_same_v<T, YwRoot>});
+    };
+    const char* const factory = "the factory sets up only one, at the root of a template that it makes";
+    add(std::type_identity<Gameplay::Character>{}, factory);
+    add(std::type_identity<Gameplay::Weapon>{}, factory);
+    add(std::type_identity<Gameplay::Skill>{}, factory);
+    add(std::type_identity<Gameplay::Projectile>{}, factory);
+    add(std::type_identity<Gameplay::Effect>{}, factory);
+    add(std::type_identity<Gameplay::LevelController>{}, "the game manager sets up only one, at the root of a level");
+    add(std::type_identity<YwRoot>{}, "the scene manager takes one only at the top of a scene that it opens");
+
+    const auto made = std::ranges::find_if(members, [&](const Member& member) {
+        return !member.atTopOfScene && !scene && &member.component->GetObject() == &root;
+    });
+    const Component* setUp = made == members.end() ? nullptr : made->component;
+    for (const Member& member : members) {
+        const SceneObject& object = member.component->GetObject();
+        if (member.component == setUp || (member.atTopOfScene && scene && object.Parent().Get() == &root)) continue;
+        Refuse(loaded,
+               fmt::format("nothing would set up the {} of {}: {}{}", SimpleTypeName(typeid(*member.component)),
+                           Named(loaded, object), member.madeOnly,
+                           setUp ? ", and this one has the " + SimpleTypeName(typeid(*setUp)) + " at its root" : ""));
+    }
+    return setUp != nullptr;
+}
+
+}  // namespace
+
+void CheckTemplate(const Template& loaded) {
+    CheckUnitColliders(loaded);
+    const bool setUp = CheckSetUpMembers(loaded);
+    // What a loader sets up stands in the world, as does each object at the top of a scene, and there only what a
+    // canvas holds is laid out.
+    if (setUp || Scenes::IsScene(loaded.Address())) RequireCanvases(loaded);
+}
+
+}  // namespace App

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Platform {
+class Template;
+}
+
+namespace App {
+
+/// Makes sure that what a template holds as a whole can run where its loader puts it: what is laid out stands under a
+/// canvas, a collider on a unit's layer belongs to a unit, and what a loader sets up with a row stands only where that
+/// loader makes it. Throws a `ContentError` that names the template and the object, with the files that wrote it.
+void CheckTemplate(const Platform::Template& loaded);
+
+}  // namespace App

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Platform/Core/TypeName.h"
+#include "Platform/Scene/Component.h"
+
+namespace Platform {
+
+/// What the code does itself to an object that it needs to show, and to those around it.
+struct Showing {
+    /// Activated by the code whenever the object is needed, so they may be inactive in the template.
+    std::vector<const SceneObject*> shown;
+    /// Deactivated by the code at other times, when they would take the object away with them.
+    std::vector<const SceneObject*> hidden;
+    /// For a control: the code enables it whenever it needs a press.
+    bool enabled = false;
+};
+
+/// For `OnValidate`, of an object at or below `top` that the code needs to show while `top` is active: refuses it when
+/// the template would keep it hidden all the same. The object and each above it, short of `top`, must be active unless
+/// the code activates it, and none of them may be one that the code hides at other times, or that goes by itself.
+inline void CheckCanShow(const SceneObject& object, const SceneObject& top, const std::string& field,
+                         const Showing& showing = {}) {
+    const auto among = [](const std::vector<const SceneObject*>& objects, const SceneObject* each) {
+        return std::ranges::find(objects, each) != objects.end();
+    };
+    for (const SceneObject* each = &object; each && each != &top; each = each->Parent().Get()) {
+        if (among(showing.hidden, each)) {
+            CheckReferred(false, field, object,
+                          each == &object
+                              ? "is hidden by the code at other times"
+                              : fmt::format("stands in \"{}\", which the code hides at other times", each->Name()));
+        }
+        for (const Pin<Component>& component : each->Components()) {
+            const Component& one = *component;
+            if (!one.PutsItsObjectAway()) continue;
+            const std::string type = SimpleTypeName(typeid(one));
+            CheckReferred(false, field, *each,
+                          each == &object
+                              ? fmt::format("has a {} that takes it away once it is done", type)
+                              : fmt::format("has a {} that takes it away once it is done, and \"{}\" with it", type,
+                                            object.Name()));
+        }
+        if (!each->IsActive() && !among(showing.shown, each)) {
+            CheckReferred(false, field, *each,
+                          each == &object
+                              ? "is inactive, and nothing would show it"
+                              : fmt::format("is inactive, and nothing would show \"{}\" below it", object.Name()));
+        }
+    }
+}
+
+}  // namespace Platform
