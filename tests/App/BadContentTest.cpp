@@ -268,6 +268,12 @@ const Mistake Mistakes[] = {
      {"Units/Brute.prefab.json: \"Brute\" (from UI/Levels/Wagon.base.json, Units/Boss.base.json) has a RectTransform "
       "but "
       "no Canvas"}},
+    // A canvas that a base no longer gives is named with the base that was to give it.
+    {"UI/Screen.base.json",
+     R"("Canvas": \{\}, *)",
+     "",
+     {"Scenes/PopupEnd.scene.json", "has a RectTransform but no Canvas",
+      "nor does \"PopupEnd/Canvas\" (from UI/Screen.base.json"}},
     // Only a canvas lays out and draws what it holds: beside the popup's, nothing would.
     {"Scenes/PopupPause.scene.json",
      R"(\{"children": *\{)",
