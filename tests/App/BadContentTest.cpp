@@ -63,6 +63,7 @@ const Mistake Mistakes[] = {
      {"Sheets/Perks.csv:1: sheet Skills (_Container.json: sheets.Skills)", "no such column"}},
     InSheet("Levels", ",CORE001,", ",WALKER,", "row LEVEL1, column Core: \"WALKER\" is not a city"),
     InSheet("Levels", ",WALKER,", ",,", "row LEVEL1, wave W1, column Zombie"),
+    InSheet("Levels", ",W1,WALKER,", ",W1,CAR001,", "row LEVEL1, column Zombie: \"CAR001\" is not an enemy"),
     // A reference names a row of the kind that its reader makes of it, and is refused at its own cell.
     InSheet("Skills", "BLOBLING BLOBLING", "CORE001 CORE001",
             "row SPLIT_BLOB, column NewCharacter.News: \"CORE001\" is not an enemy"),
