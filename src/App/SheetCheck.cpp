@@ -102,6 +102,12 @@ public:
         for (const CharacterRow& row : sheets.Characters) Check(row, At("Characters", row.Id));
         for (const WeaponRow& row : sheets.Weapons) Check(row, At("Weapons", row.Id));
         for (const ProjectileRow& row : sheets.Projectiles) Check(row, At("Projectiles", row.Id));
+        for (const WeaponRow& row : sheets.Weapons)
+            CheckAim(row, row.Projectiles, At("Weapons", row.Id).Cell("Projectiles"));
+        for (const PerkRow& perk : sheets.Perks)
+            if (perk.NewProjectile.IsExist())
+                CheckAim(*perk.NewProjectile.Target, perk.NewProjectile.News,
+                         At("Perks", perk.Id).Cell("NewProjectile.News"));
         for (const SkillRow& row : sheets.Skills) Check(row, At("Skills", row.Id));
         fullTrain = FullTrain();
         for (const LevelRow& row : sheets.Levels) Check(row, At("Levels", row.Id));
@@ -257,6 +263,28 @@ private:
         row.RequirePrefab<Projectile>("PrefabAddr", projectile.PrefabAddr);
         row.AllowVisual("HitVFXAddr", projectile.HitVFXAddr);
         for (const auto& effect : projectile.Effects) CheckEffect(effect.Id);
+    }
+
+    /// A weapon sends out what it fires along a direction or at a unit, and a projectile whose class is not set up so
+    /// does nothing: it stays where it was made. Looked at once the templates of both have passed.
+    void CheckAim(const WeaponRow& weapon, const std::vector<SheetRef<ProjectileRow>>& projectiles,
+                  const std::string& cell) const {
+        const auto weaponPrefab = Assets::LoadNow<Template>(weapon.PrefabAddr);
+        const Weapon& sender = *weaponPrefab->Prototype().GetComponent<Weapon>();
+        const std::string_view aim = sender.Sends() == Aim::Along ? "along a direction" : "at a unit";
+        for (const auto& projectile : projectiles) {
+            const auto prefab = Assets::LoadNow<Template>(projectile->PrefabAddr);
+            const Projectile& sent = *prefab->Prototype().GetComponent<Projectile>();
+            CheckField(
+                sent.Takes(sender.Sends()), cell,
+                fmt::format("{} is a {} ({}{}, as {} has it), which does nothing when it is sent {}, as a {} "
+                            "({}{}, as {} has it) sends it",
+                            projectile->Id, SimpleTypeName(typeid(sent)), projectile->PrefabAddr,
+                            prefab->OriginOf(prefab->Prototype()), At("Projectiles", projectile->Id).Cell("PrefabAddr"),
+                            aim, SimpleTypeName(typeid(sender)), weapon.PrefabAddr,
+                            weaponPrefab->OriginOf(weaponPrefab->Prototype()),
+                            At("Weapons", weapon.Id).Cell("PrefabAddr")));
+        }
     }
 
     static void Check(const SkillRow& skill, const RowCheck& row) {

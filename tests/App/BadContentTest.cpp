@@ -83,6 +83,13 @@ const Mistake Mistakes[] = {
      {{"Sheets/Characters.csv", "(BLOBLING,(?:[^,]*,){7}),", "$1SPLIT_BLOB,"}}},
     InSheet("Projectiles", ",FX001,", ",FX020,",
             "row ROCKET, column Effects: \"FX020\" is not an effect that can be made"),
+    // A projectile is set up only when it is sent out as its class is made for: along a direction, or at a unit.
+    InSheet("Weapons", "SCRATCH,ATK_SPEED=1.3", "BULLET,ATK_SPEED=1.3",
+            "row CLAWS, column Projectiles: BULLET is a MachineGunBullet (Projectiles/Bullet.prefab, as "
+            "Sheets/Projectiles.csv: sheet Projectiles, row BULLET, column PrefabAddr has it), which does nothing when "
+            "it is sent at a unit, as a ZombieBasicWeapon (Weapons/Claws.prefab"),
+    InSheet("Perks", "WPN001,BULLET,", "WPN001,SCRATCH,",
+            "row PERK105, column NewProjectile.News: SCRATCH is a BaseZombieBullet"),
     InSheet("Levels", ",Levels/Level1", ",Levels/Nowhere", "column PrefabAddr: Levels/Nowhere.prefab.json"),
     InSheet("Levels", "UI/Levels/Level1", "UI/Badge", "column IconAddr"),
     InSheet("Levels", R"(HP=[\d.]+)", "MOVE_SPEED=-1", "column ModifyMultiplierStats"),
@@ -530,6 +537,11 @@ const Sound SoundContent[] = {
     {Play::Battle,
      {{"Sheets/Characters.csv", "(WALKER,(?:[^,]*,){6})CLAWS,", "$1,"},
       {"Art/Enemies/Walker.skeleton.json", R"("Attack" *:)", R"("Lurch":)"}}},
+    // A weapon may fire another's projectiles, when it sends them out as their class is made for.
+    {Play::Battle,
+     {{"Sheets/Weapons.csv", "Row.asset,BULLET,", "Row.asset,LASER,"},
+      {"Sheets/Weapons.csv", "WideRow.asset,LOG,", "WideRow.asset,BULLET,"}}},
+    {Play::Battle, {{"Sheets/Weapons.csv", "SCRATCH,ATK_SPEED=1.3", "ROCKET,ATK_SPEED=1.3"}}},
     // Only a weapon on the player's side searches by the crowd: an enemy's, and a skill, fall back on no strategy.
     {Play::Battle,
      {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""}, {"Sheets/Skills.csv", ",CLOSEST,", ",CROWDED,"}}},
