@@ -385,8 +385,8 @@ private:
         return train;
     }
 
-    /// A level's track under a full train: where the point that an enemy's weapon searches from stops, and how far out
-    /// the train and the city hit.
+    /// A level's track under a full train: where it holds the point that an enemy's weapon searches from, and how far
+    /// out the train and the city hit.
     struct Field {
         const LevelRow* level;
         float radius = 0;
@@ -397,15 +397,16 @@ private:
         float reach = 0;
         std::string farthest;
 
-        /// How far from the city that point stops for a weapon of that range: where it finds the city, or farther out,
-        /// where the arc of the track in its reach spans the gap between two wagons, so that one is always in reach.
-        float Stop(float range) const {
-            const float city = range + cityExtent;
-            if (wagons == 0) return city;
+        /// How far from the city a full train holds that point for a weapon of that range, before the city is in its
+        /// reach: where the arc of the track in its reach spans the gap between two wagons, so that one always is.
+        /// None when it comes to the city, which it then fights, so that the battle ends one way or the other.
+        std::optional<float> HeldAt(float range) const {
+            if (wagons == 0) return std::nullopt;
             const float half = Pi / static_cast<float>(wagons), inReach = range + wagonExtent;
             const float across = radius * std::sin(half);
-            if (inReach < across) return city;  // it passes between two wagons
-            return std::max(city, radius * std::cos(half) + std::sqrt(inReach * inReach - across * across));
+            if (inReach < across) return std::nullopt;  // it passes between two wagons
+            const float held = radius * std::cos(half) + std::sqrt(inReach * inReach - across * across);
+            return held > range + cityExtent ? std::optional(held) : std::nullopt;
         }
     };
 
@@ -440,8 +441,8 @@ private:
     }
 
     /// An enemy walks at the city until the shortest-ranged of its weapons finds a target, a wagon or the city, and
-    /// stands while it has one. The wagons never die, so against a full train it comes no nearer than the field's
-    /// stop. If no weapon of the train reaches it there, at its row's range, it is never hit, and its wave never ends.
+    /// stands while it has one. The wagons never die, so a full train may hold it out of the city's reach. If no weapon
+    /// of the train reaches it there, at its row's range, it is never hit, and its wave never ends.
     void CheckReach(const LevelRow& level, const RowCheck& row, const LevelController& controller) const {
         const std::optional<Field> field = FieldOf(level, controller);
         if (!field) return;
@@ -472,18 +473,24 @@ private:
         const auto mount =
             Assets::LoadNow<Template>(shortest->PrefabAddr)->Prototype().GetComponent<Weapon>()->MountPoint(enemy);
         if (!mount) return;  // it searches from where it was made, far from the train
-        const auto middle = [&](float searchRange) { return MiddleAt(Vec2(*mount), from, field.Stop(searchRange)); };
+        // Where its middle stands, when the train holds it out of the city's reach.
+        const auto middle = [&](float searchRange) -> std::optional<float> {
+            const std::optional<float> held = field.HeldAt(searchRange);
+            return held ? std::optional(MiddleAt(Vec2(*mount), from, *held)) : std::nullopt;
+        };
         const float hit = field.reach + ExtentOn(*prefab, MaskOf(Layers::ZOMBIES) | MaskOf(Layers::BOSSES)).value_or(0);
+        const auto hidden = [&](float searchRange) { return middle(searchRange).value_or(0) > hit; };
         const auto why = [&](float searchRange) {
             return fmt::format(
                 "{} stops {:.2f} from the city on the track of {}, where a full train of {} always has a wagon in the "
                 "reach of {}, but no weapon of the train hits it farther out than {:.2f} ({}): it is never hit",
-                unit.Id, middle(searchRange), field.level->PrefabAddr, field.wagons, shortest->Id, hit, field.farthest);
+                unit.Id, *middle(searchRange), field.level->PrefabAddr, field.wagons, shortest->Id, hit,
+                field.farthest);
         };
-        if (middle(baseRange) > hit)
+        if (hidden(baseRange))
             At("Weapons", shortest->Id)
                 .Require(false, "BaseStats", fmt::format("ATK_RANGE={}: {}", baseRange, why(baseRange)));
-        wave.Require(middle(range) <= hit,
+        wave.Require(!hidden(range),
                      group.ModifyMultiplierStats.Has(ATK_RANGE) ? "ModifyMultiplierStats" : "ModifyFlatStats",
                      fmt::format("ATK_RANGE of {} made {}: {}", baseRange, range, why(range)));
     }

@@ -533,6 +533,10 @@ const Sound SoundContent[] = {
       {"Sheets/Levels.csv", "BRUTE,3,1,1,1,LINE_PATTERN,TOP,", "BRUTE,3,1,1,1,LINE_PATTERN,BOTTOM,"},
       {"Sheets/Levels.csv", "W6,RAMMER,12,1,1,1,LINE_PATTERN,TOP,", "W6,BRUTE,12,1,1,1,LINE_PATTERN,BOTTOM,"}}},
     {{{"Sheets/Weapons.csv", "SPIT,ATK_SPEED=2.2 ATK_RANGE=2.3", "SPIT,ATK_SPEED=2.2 ATK_RANGE=4"}}},
+    // One that the train never hits, but whose reach comes to the city, fights it: the battle ends, here in a loss.
+    {Play::Battle,
+     {{"Units/Brute.prefab.json", R"("position": *\[0, -0.9\])", R"("position": [0, -5])"},
+      {"Sheets/Levels.csv", "W6,RAMMER,12,1,1,1,LINE_PATTERN,TOP,", "W6,BRUTE,12,1,1,1,LINE_PATTERN,TOP,"}}},
     // An enemy that is given nothing to attack with is asked for no attack.
     {Play::Battle,
      {{"Sheets/Characters.csv", "(WALKER,(?:[^,]*,){6})CLAWS,", "$1,"},
