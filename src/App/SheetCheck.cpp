@@ -478,13 +478,19 @@ private:
             const std::optional<float> held = field.HeldAt(searchRange);
             return held ? std::optional(MiddleAt(Vec2(*mount), from, *held)) : std::nullopt;
         };
+        // Its template may be what was changed.
+        const std::string offMiddle = *mount == Vec3{0}
+                                          ? ""
+                                          : fmt::format(", whose {} searches from ({}, {}) off its middle in {},",
+                                                        shortest->Id, mount->x, mount->y, unit.PrefabAddr);
         const float hit = field.reach + ExtentOn(*prefab, MaskOf(Layers::ZOMBIES) | MaskOf(Layers::BOSSES)).value_or(0);
         const auto hidden = [&](float searchRange) { return middle(searchRange).value_or(0) > hit; };
         const auto why = [&](float searchRange) {
             return fmt::format(
-                "{} stops {:.2f} from the city on the track of {}, where a full train of {} always has a wagon in the "
+                "{}{} stops {:.2f} from the city on the track of {}, where a full train of {} always has a wagon in "
+                "the "
                 "reach of {}, but no weapon of the train hits it farther out than {:.2f} ({}): it is never hit",
-                unit.Id, *middle(searchRange), field.level->PrefabAddr, field.wagons, shortest->Id, hit,
+                unit.Id, offMiddle, *middle(searchRange), field.level->PrefabAddr, field.wagons, shortest->Id, hit,
                 field.farthest);
         };
         if (hidden(baseRange))

@@ -100,9 +100,18 @@ const Mistake Mistakes[] = {
     InSheet("Weapons", "Patterns/Single", "Levels/Track", "column ProjectilePatternAddr"),
     // An enemy that stops where no weapon of a full train reaches it is never hit: rockets reach 6.02 from the city.
     InSheet("Weapons", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.4",
-            "row SLAM, column BaseStats: ATK_RANGE=3.4: BRUTE stops 6.09 from the city"),
+            "row SLAM, column BaseStats: ATK_RANGE=3.4: BRUTE, whose SLAM searches from (0, -0.9) off its middle in "
+            "Units/Brute.prefab, stops 6.09 from the city"),
     InSheet("Levels", "LINE_PATTERN,TOP,HP=1.7", "LINE_PATTERN,TOP,HP=1.7 ATK_RANGE=6",
             "row LEVEL2, wave W7, column ModifyMultiplierStats: ATK_RANGE of 0.5 made 3.5"),
+    // What the weapon searches from is named too, with the template that puts it there.
+    {"Sheets/Weapons.csv",
+     "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5",
+     "SLAM,ATK_SPEED=1.7 ATK_RANGE=3",
+     {"Sheets/Weapons.csv",
+      "row SLAM, column BaseStats: ATK_RANGE=3: BRUTE, whose SLAM searches from (0, -1.5) off "
+      "its middle in Units/Brute.prefab, stops 6.27 from the city"},
+     {{"Units/Brute.prefab.json", R"("position": *\[0, -0.9\])", R"("position": [0, -1.5])"}}},
     InSheet("Projectiles", "Projectiles/Blow.prefab", "", "column PrefabAddr"),
     InSheet("Skills", "Skills/Split", "Units/Blob", "column PrefabAddr"),
     InSheet("Effects", R"(MOVE_SPEED=[\d.]+)", "", "column BaseStats: MOVE_SPEED"),
