@@ -454,7 +454,7 @@ TEST(BadContentEdit, MustNameAFileThatIsThere) {
 }
 
 /// How far a row of content that must be accepted is played, once it has booted to the home screen.
-enum class Play : uint8_t { Boot, Battle, Cards };
+enum class Play : uint8_t { Boot, Battle, Cards, Pause };
 
 /// Edits that make content that is unusual but plays, and what it must be played through.
 struct Sound {
@@ -550,7 +550,7 @@ const Sound SoundContent[] = {
     {Play::Battle,
      {{"Weapons/MachineGun.prefab.json", R"("Art/Train/MachineGunGun.skeleton")", R"($&, "timeScale": 1e30)"}}},
     // A rectangle hangs in the nearest one above it, also through an object that has none.
-    {Play::Battle,
+    {Play::Pause,
      {{"Scenes/PopupPause.scene.json", R"("Hint": *\{"components": *\{[^{}]*\{[^}]*\},[^{}]*\{[^}]*\}\s*\}\})",
        R"("Group": {"children": {$&}})"}}},
     // What a level is made of may stand elsewhere; only its controller must be made by the game manager.
@@ -586,6 +586,18 @@ Vec2 CellOf(const Drive::GameRun& game, int card) {
     throw Drive::CommandError(fmt::format("{} takes no press ({})", cell, game.Situation()));
 }
 
+// Opens the pause popup over a battle, and goes back to the battle.
+void PlayPause(Drive::GameRun& game) {
+    game.Tap("Play");
+    game.Until("PopupPerks");
+    game.Tap("Perk0");
+    game.Until("ScreenGame");
+    game.Tap("Pause");
+    game.Until("PopupPause");
+    game.Tap("Close");
+    game.Until("ScreenGame");
+}
+
 // Draws, and opens each card of the grid.
 void PlayCards(Drive::GameRun& game) {
     using namespace Qorbel::Lumvark;
@@ -618,7 +630,7 @@ TEST_P(SoundContentTest, IsAcceptedAndPlays) {
     ASSERT_FALSE(failure) << failure->reason;
 
     const TempFolder data;
-    if (sound.play == Play::Cards) {
+    if (sound.play == Play::Cards || sound.play == Play::Pause) {
         fs::create_directory(data.Path() / "default");
         std::ofstream(data.Path() / "default" / "save.json") << R"({"CurTut": 2, "Currency": {"GOLD": 100000}})";
     }
@@ -632,6 +644,7 @@ TEST_P(SoundContentTest, IsAcceptedAndPlays) {
     game.Until("ScreenHome");
     if (sound.play == Play::Battle) PlayBattle(game);
     if (sound.play == Play::Cards) PlayCards(game);
+    if (sound.play == Play::Pause) PlayPause(game);
     game.Quit();
 }
 
