@@ -553,6 +553,10 @@ const Sound SoundContent[] = {
     {Play::Pause,
      {{"Scenes/PopupPause.scene.json", R"("Hint": *\{"components": *\{[^{}]*\{[^}]*\},[^{}]*\{[^}]*\}\s*\}\})",
        R"("Group": {"children": {$&}})"}}},
+    // A template with the root of a screen or popup can only be the top of a scene that extends it.
+    {Play::Pause,
+     {{"UI/PausePopup.prefab.json", "", R"({"extends": "UI/Popup.base"})"},
+      {"Scenes/PopupPause.scene.json", R"("UI/Popup.base")", R"("UI/PausePopup.prefab")"}}},
     // What a level is made of may stand elsewhere; only its controller must be made by the game manager.
     {Play::Battle,
      {{"UI/Tutorial/BattleStep.base.json", R"("extends": "UI/Page.base",\s*"children": *\{)",
