@@ -254,6 +254,22 @@ const Mistake Mistakes[] = {
      R"("TravuneVFX/OneShot.base")",
      {"UI/Tutorial/BattleStep.base.json", "Tut2.btnHide", "\"Page\" (from",
       "has a ParticleSystem that takes it away once it is done, and \"TutorialClose\" with it"}},
+    // So does any other that puts its object away by itself.
+    {"UI/Tutorial/BattleStep.base.json",
+     R"("size": *\[460, 150\]\})",
+     R"($&, "AutoDisableObject": {"showTime": 1})",
+     {"UI/Tutorial/BattleStep.base.json", "Tut2.btnHide", "\"TutorialClose\"",
+      "AutoDisableObject that takes it away once it is done"}},
+    {"Services/Tutorial.prefab.json",
+     R"("PerkStep": *\{"extends": "UI/Tutorial/PerkStep.base")",
+     R"($&, "components": {"CanvasGroup": {}, "AutoDisableObjectWithFade": {"showTime": 5}})",
+     {"Services/Tutorial.prefab.json", "TutorialController.children", "\"PerkStep\"",
+      "AutoDisableObjectWithFade that takes it away"}},
+    {"Scenes/SceenTalentCards.scene.json",
+     R"("Card5": *\{"extends": "UI/Cards/GridCard.prefab")",
+     R"($&, "components": {"CanvasGroup": {}, "AutoDisableWithEffect": {"canvasGroup": ".", "useFade": true}})",
+     {"Scenes/SceenTalentCards.scene.json", "ScreenTalentCards.talentCardItems", "\"Card5\"",
+      "AutoDisableWithEffect that takes it away"}},
     {"Services/Tutorial.prefab.json",
      R"(("PerkStep": *\{"extends": "UI/Tutorial/PerkStep.base")\},\s*("BattleStep": *\{[^}]*\}),)",
      R"($1, "children": {$2}},)",
@@ -533,10 +549,13 @@ const Sound SoundContent[] = {
     {Play::Battle,
      {{"UI/PerkTierResource.asset.json", R"("Flame", *("perkIcon": *"Art/UI/Perks/FlameWagon.svg"))",
        R"("Flame Thrower", $1)"}}},
-    // A burst that takes itself away beside the close button leaves the button be.
+    // A burst that takes itself away beside the close button leaves the button be, as does an arrow that goes.
     {Play::Battle,
      {{"UI/Tutorial/BattleStep.base.json", R"("CityArrow": *\{)",
        R"("Sparks": {"extends": "TravuneVFX/HitSpark.prefab", "components": {"RectTransform": {}}}, $&)"}}},
+    {Play::Battle,
+     {{"UI/Tutorial/BattleStep.base.json", R"("CityArrow":[^\n]*\[0, -130\]\})",
+       R"($&, "AutoDisableObject": {"showTime": 0.5})"}}},
     // A particle system that fills up, and a trail that never fades, cost a frame only so much: the births that find
     // the system full are lost, and the trail keeps its newest marks.
     {Play::Battle,
