@@ -561,6 +561,15 @@ const Sound SoundContent[] = {
     {Play::Battle,
      {{"UI/Tutorial/BattleStep.base.json", R"("CityArrow":[^\n]*\[0, -130\]\})",
        R"($&, "AutoDisableObject": {"showTime": 0.5})"}}},
+    // Nor does one that never plays, or is left disabled.
+    {Play::Battle,
+     {{"UI/Tutorial/BattleStep.base.json", R"("UI/Page.base")", R"("TravuneVFX/OneShot.base")"},
+      {"UI/Tutorial/BattleStep.base.json", R"("Page": *\{)",
+       R"($&"components": {"ParticleSystem": {"playOnAwake": false}, "DisableObjectWhenPSDone": {"lifetime": 0}}, )"}}},
+    {Play::Battle,
+     {{"UI/Tutorial/BattleStep.base.json", R"("UI/Page.base")", R"("TravuneVFX/OneShot.base")"},
+      {"UI/Tutorial/BattleStep.base.json", R"("Page": *\{)",
+       R"($&"components": {"ParticleSystem": {"enabled": false}, "DisableObjectWhenPSDone": {"enabled": false}}, )"}}},
     // A particle system that fills up, and a trail that never fades, cost a frame only so much: the births that find
     // the system full are lost, and the trail keeps its newest marks.
     {Play::Battle,
