@@ -62,16 +62,34 @@ std::vector<const Template*> TemplatesIn(const std::vector<std::shared_ptr<Asset
     return templates;
 }
 
+/// A scene that the scene manager opens by its name.
+void CheckOpened(const std::string& scene) {
+    CheckField(RequireIn<YwRoot>(scene)->GetObject().Name() == scene, Scenes::AddressOf(scene) + ".json",
+               "the object with the YwRoot must have the scene's name");
+    // The scene manager shows, hides and goes back from a screen or popup through its controller.
+    if (scene != "YwEmpty") RequireIn<YwController>(scene);
+}
+
+/// The screens that the main scene names for the scene manager to open: the first one always, the home one if any.
+void CheckNamedScreens(const SceneManager& manager) {
+    const auto check = [](const std::string& scene, const char* field) {
+        const std::string where = Scenes::AddressOf("Main") + ".json: SceneManager." + field;
+        CheckField(!scene.empty(), where, "names no scene, and there would be nothing to show");
+        try {
+            CheckOpened(scene);
+        } catch (const ContentError& error) {
+            throw ContentError(fmt::format("{}: \"{}\": {}", where, scene, error.what()));
+        }
+    };
+    check(manager.m_FirstSceneName, "m_FirstSceneName");
+    if (!manager.m_HomeSceneName.empty()) check(manager.m_HomeSceneName, "m_HomeSceneName");
+}
+
 void CheckScenes() {
     RequireIn<SceneLoading>("Loading");
-    RequireIn<SceneManager>("Main");
+    CheckNamedScreens(*RequireIn<SceneManager>("Main"));
     RequireIn<DataPersistenceManager>("Main");
-    for (const char* scene : OpenedScenes) {
-        CheckField(RequireIn<YwRoot>(scene)->GetObject().Name() == scene, Scenes::AddressOf(scene) + ".json",
-                   "the object with the YwRoot must have the scene's name");
-        // The scene manager shows, hides and goes back from a screen or popup through its controller.
-        if (scene != std::string_view("YwEmpty")) RequireIn<YwController>(scene);
-    }
+    for (const char* scene : OpenedScenes) CheckOpened(scene);
 
     const Ref<Global::GameManager> game = RequireIn<Global::GameManager>("Main");
     CheckField(game->HasTalentCards(), "Scenes/Main.scene.json: GameManager", "\"talentCards\" is missing");

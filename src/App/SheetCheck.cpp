@@ -17,7 +17,9 @@
 #include "Scripts/Game/ExpDrop/ExpController.h"
 #include "Scripts/Game/Level/LevelController.h"
 #include "Scripts/Game/Level/PerkSelecter.h"
+#include "Scripts/Game/Level/Spawner/Spawner.h"
 #include "Scripts/Game/PathPerks/Zones.h"
+#include "Scripts/Game/Skills/Split.h"
 #include "Scripts/Game/Skills/Summon.h"
 #include "Scripts/Game/TargetingStrategy/GridController.h"
 #include "Scripts/Game/Weapons/Weapon.h"
@@ -75,6 +77,18 @@ bool HasColliderOn(const Template& prefab, LayerMask layers) {
         [&](const Ref<Collider>& collider) { return (layers & (LayerMask{1} << collider->GetObject().Layer())) != 0; });
 }
 
+/// How far the colliders of the template's unit on these layers reach from its root, or nothing when it has none there.
+std::optional<float> ExtentOn(const Template& prefab, LayerMask layers) {
+    const SceneObject& root = prefab.Prototype();
+    std::optional<float> extent;
+    for (const Ref<Collider>& collider : root.GetComponentsInChildren<Collider>(Inactive::Include)) {
+        if ((layers & (LayerMask{1} << collider->GetObject().Layer())) == 0) continue;
+        const Physics::Shape shape = collider->WorldShape();
+        extent = std::max(extent.value_or(0.f), glm::length(shape.center - Vec2(root.Position())) + shape.Reach());
+    }
+    return extent;
+}
+
 template <class... T>
 bool CarriesAny(const Template& prefab) {
     return (static_cast<bool>(prefab.Prototype().GetComponent<T>()) || ...);
@@ -89,8 +103,10 @@ public:
         for (const WeaponRow& row : sheets.Weapons) Check(row, At("Weapons", row.Id));
         for (const ProjectileRow& row : sheets.Projectiles) Check(row, At("Projectiles", row.Id));
         for (const SkillRow& row : sheets.Skills) Check(row, At("Skills", row.Id));
+        fullTrain = FullTrain();
         for (const LevelRow& row : sheets.Levels) Check(row, At("Levels", row.Id));
         for (const CharacterRow& row : sheets.Characters) CheckAskedAnimations(row, At("Characters", row.Id));
+        CheckSplitsEnd();
 
         // Effect rows also serve the zones, with no template, so only those that get created are looked at.
         for (const PerkRow& perk : sheets.Perks)
@@ -176,6 +192,55 @@ private:
             require("PrefabAddr", "a flinch", AnimNames::TAKE_DMG);
     }
 
+    /// A minion that a death skill of a unit brings in: at once when the unit is made, for a skill that is not kept for
+    /// its death, or as it dies, for a unit whose death makes its skills.
+    struct Split {
+        const CharacterRow* unit;
+        const SkillRow* skill;
+        const CharacterRow* minion;
+        std::string_view when;
+    };
+
+    static std::vector<Split> SplitsOf(const CharacterRow& unit) {
+        const bool asItDies =
+            Assets::LoadNow<Template>(unit.PrefabAddr)->Prototype().GetComponent<Character>()->SplitsAsItDies();
+        std::vector<Split> splits;
+        for (const auto& skill : unit.Skills) {
+            const bool atOnce = skill->ActiveTime != Global::SkillActiveTime::ON_CHARACTER_DEATH;
+            if ((atOnce || asItDies) && CarriesAny<DeathSkill>(*Assets::LoadNow<Template>(skill->PrefabAddr)))
+                for (const auto& minion : skill->NewCharacter.News)
+                    splits.push_back({&unit, &*skill, &*minion, atOnce ? "as it is made" : "as it dies"});
+        }
+        return splits;
+    }
+
+    /// A unit whose splits make it again splits for as long as it is killed, and its wave never ends. A chain of splits
+    /// that ends is played out. Only enemies are made by skills, so only they can be made again.
+    void CheckSplitsEnd() const {
+        std::set<const CharacterRow*> ended;
+        std::vector<Split> path;
+        for (const CharacterRow& unit : sheets.Characters)
+            if (unit.IsEnemy() && !ended.contains(&unit)) FollowSplits(unit, path, ended);
+    }
+
+    void FollowSplits(const CharacterRow& unit, std::vector<Split>& path, std::set<const CharacterRow*>& ended) const {
+        for (const Split& split : SplitsOf(unit)) {
+            path.push_back(split);
+            const auto start = std::ranges::find(path, split.minion, &Split::unit);
+            if (start != path.end()) {
+                std::vector<std::string> steps;
+                for (const Split& step : std::ranges::subrange(start, path.end()))
+                    steps.push_back(fmt::format("{} makes {} {}", step.unit->Id, step.minion->Id, step.when));
+                At("Skills", split.skill->Id)
+                    .Require(false, "NewCharacter.News",
+                             fmt::format("{}, and so on without end", fmt::join(steps, ", ")));
+            }
+            if (!ended.contains(split.minion)) FollowSplits(*split.minion, path, ended);
+            path.pop_back();
+        }
+        ended.insert(&unit);
+    }
+
     /// What the weapon or skill at the root of a template, which has been looked at already, asks its owner to play.
     template <class T>
     static std::string_view AskedBy(const std::string& address) {
@@ -255,9 +320,149 @@ private:
         return nullptr;
     }
 
+    /// The train that any level may field: the kinds of wagon that perks bring, their weapons, and how many there can
+    /// be at most. A perk's wagons are all started at once, and the cap is looked at only as each is started.
+    struct Train {
+        std::vector<const CharacterRow*> wagons;
+        int most = 0;
+        /// The longest range of a weapon that a wagon carries, or is given by a perk, and that weapon.
+        float range = 0;
+        const WeaponRow* longest = nullptr;
+    };
+
+    /// What a unit's row or a perk for it gives it to fire with.
+    std::vector<const WeaponRow*> WeaponsOf(const CharacterRow& unit) const {
+        std::vector<const WeaponRow*> weapons;
+        for (const auto& weapon : unit.Weapons) weapons.push_back(&*weapon);
+        for (const PerkRow& perk : sheets.Perks)
+            if (perk.Owner.Id == unit.Id)
+                for (const auto& weapon : perk.NewWeapon.News) weapons.push_back(&*weapon);
+        return weapons;
+    }
+
+    Train FullTrain() const {
+        Train train;
+        size_t together = 0;
+        for (const PerkRow& perk : sheets.Perks) {
+            if (!PerkSelecter::IsSpawnCarriagePerk(perk) || perk.NewCharacter.News.empty()) continue;
+            together = std::max(together, perk.NewCharacter.News.size());
+            for (const auto& wagon : perk.NewCharacter.News)
+                if (std::ranges::count(train.wagons, &*wagon) == 0) train.wagons.push_back(&*wagon);
+        }
+        train.most = together == 0 ? 0 : Global::Constants::MAX_CARRIAGES + static_cast<int>(together);
+        for (const CharacterRow* wagon : train.wagons)
+            for (const WeaponRow* weapon : WeaponsOf(*wagon))
+                if (const float range = weapon->BaseStats.Get(ATK_RANGE); !train.longest || range > train.range)
+                    train.range = range, train.longest = weapon;
+        return train;
+    }
+
+    /// An enemy walks at the city until the shortest-ranged of its weapons finds a target there, a wagon or the city,
+    /// and stands while it has one. The wagons never die, and circle the track spread evenly, so once the arc of the
+    /// track in that weapon's reach spans the gap between two wagons of a full train, one of them is always in reach,
+    /// and the enemy comes no nearer. If no weapon of the train reaches it there, at its row's range, it is never hit,
+    /// and its wave never ends. The point that it searches from may lie off its middle: toward the city when it comes
+    /// from a side that the wave leaves open.
+    void CheckReach(const LevelRow& level, const RowCheck& row, const LevelController& controller) const {
+        const CirclePathSettings* track = controller.Track();
+        if (!track) return;
+        const Train& train = fullTrain;
+        std::optional<float> wagonExtent;
+        for (const CharacterRow* wagon : train.wagons) {
+            const auto extent = ExtentOn(*Assets::LoadNow<Template>(wagon->PrefabAddr), MaskOf(Layers::CARRIAGE));
+            // A wagon that no enemy can find leaves gaps in any train.
+            if (!extent) return;
+            wagonExtent = std::min(wagonExtent.value_or(*extent), *extent);
+        }
+        const CharacterRow& city = *level.Core;
+        const float cityExtent =
+            ExtentOn(*Assets::LoadNow<Template>(city.PrefabAddr), MaskOf(Layers::CORE)).value_or(0);
+        float reach = track->radius + train.range;
+        std::string farthest = train.longest ? train.longest->Id + " from the track" : "";
+        for (const WeaponRow* weapon : WeaponsOf(city))
+            if (const float range = weapon->BaseStats.Get(ATK_RANGE); range > reach)
+                reach = range, farthest = weapon->Id + " from the city";
+        const Vec2 centre(track->center);
+
+        // Where the point that the weapon searches from stops, at that distance from the city.
+        const auto stop = [&](float range) {
+            float stand = range + cityExtent;
+            if (train.most > 0 && wagonExtent) {
+                const float half = Pi / static_cast<float>(train.most), inReach = range + *wagonExtent;
+                const float across = track->radius * std::sin(half);
+                if (inReach >= across)
+                    stand = std::max(stand,
+                                     track->radius * std::cos(half) + std::sqrt(inReach * inReach - across * across));
+            }
+            return stand;
+        };
+        const Ref<Spawner> spawner = controller.Spawner();
+        for (const LevelWave& group : level) {
+            std::optional<Vec2> from;
+            if (group.SpawnPattern != Global::SpawnEnemiesPattern::RANDOM && spawner)
+                from = Normalized(Vec2(spawner->GetAnchorPosition(group.SpawnAnchor)) - centre);
+            const RowCheck wave{row.where + ", wave " + group.WaveId};
+            for (const CharacterRow* unit : MadeFrom(*group.Zombie)) {
+                const auto prefab = Assets::LoadNow<Template>(unit->PrefabAddr);
+                const Character& enemy = *prefab->Prototype().GetComponent<Character>();
+                const WeaponRow* shortest = nullptr;
+                float range = 0, baseRange = 0;
+                for (const auto& weapon : unit->Weapons) {
+                    const float base = weapon->BaseStats.Get(ATK_RANGE);
+                    const float boosted = WithBonuses(base, group.ModifyFlatStats.Get(ATK_RANGE),
+                                                      group.ModifyMultiplierStats.Get(ATK_RANGE));
+                    if (!shortest || boosted < range) shortest = &*weapon, range = boosted, baseRange = base;
+                }
+                if (!shortest) continue;
+                const auto mount = Assets::LoadNow<Template>(shortest->PrefabAddr)
+                                       ->Prototype()
+                                       .GetComponent<Weapon>()
+                                       ->MountPoint(enemy);
+                if (!mount) continue;  // it searches from where it was made, far from the train
+                const Vec2 offset(*mount);
+                const float along = from ? glm::dot(*from, offset) : -glm::length(offset);
+                const auto body = [&](float searchRange) {
+                    const float at = stop(searchRange);
+                    return -along + std::sqrt(std::max(0.f, along * along - SqrLength(offset) + at * at));
+                };
+                const float hit =
+                    reach + ExtentOn(*prefab, MaskOf(Layers::ZOMBIES) | MaskOf(Layers::BOSSES)).value_or(0);
+                const auto why = [&](float searchRange) {
+                    return fmt::format(
+                        "{} stops {:.2f} from the city on the track of {}, where a full train of {} always has a wagon "
+                        "in the reach of {}, but no weapon of the train hits it farther out than {:.2f} ({}): it is "
+                        "never hit",
+                        unit->Id, body(searchRange), level.PrefabAddr, train.most, shortest->Id, hit, farthest);
+                };
+                if (body(baseRange) > hit)
+                    At("Weapons", shortest->Id)
+                        .Require(false, "BaseStats", fmt::format("ATK_RANGE={}: {}", baseRange, why(baseRange)));
+                wave.Require(body(range) <= hit,
+                             group.ModifyMultiplierStats.Has(ATK_RANGE) ? "ModifyMultiplierStats" : "ModifyFlatStats",
+                             fmt::format("ATK_RANGE of {} made {}: {}", baseRange, range, why(range)));
+            }
+        }
+    }
+
+    /// A unit and the units that its skills bring in, which take its wave's bonuses.
+    std::vector<const CharacterRow*> MadeFrom(const CharacterRow& unit) const {
+        std::vector<const CharacterRow*> made{&unit};
+        for (size_t next = 0; next < made.size(); ++next) {
+            std::vector<const CharacterRow*> minions;
+            for (const Split& split : SplitsOf(*made[next])) minions.push_back(split.minion);
+            for (const auto& skill : made[next]->Skills)
+                if (skill->ActiveTime != Global::SkillActiveTime::ON_CHARACTER_DEATH &&
+                    CarriesAny<Summon>(*Assets::LoadNow<Template>(skill->PrefabAddr)))
+                    for (const auto& minion : skill->NewCharacter.News) minions.push_back(&*minion);
+            for (const CharacterRow* minion : minions)
+                if (std::ranges::count(made, minion) == 0) made.push_back(minion);
+        }
+        return made;
+    }
+
     void Check(const LevelRow& level, const RowCheck& row) const {
         row.RequirePrefab<UI::LevelAvatar>("IconAddr", level.IconAddr);
-        row.Require(level.Core && level.Core->CharacterTypes == CharacterTypes::CORE, "Core", "must name a core");
+        row.Require(static_cast<bool>(level.Core), "Core", "the level needs a city");
         for (const LevelWave& group : level) Check(group, {row.where + ", wave " + group.WaveId});
 
         const auto prefab = row.RequirePrefab<LevelController>("PrefabAddr", level.PrefabAddr);
@@ -268,6 +473,7 @@ private:
             row.Require(false, "PrefabAddr",
                         fmt::format("{}{}: the LevelController has no grid, and {} aims at CROWDED", level.PrefabAddr,
                                     prefab->Origin(), At("Weapons", crowds->Id).Cell("TargetStrategy")));
+        CheckReach(level, row, *field.GetComponent<LevelController>());
         for (const auto& zone : field.GetComponentsInChildren<PathPerks::BuffZone>(Inactive::Include))
             At("Effects", zone->EffectId())
                 .RequireStats(EffectNamed(zone->EffectId()).BaseStats, {DURATION, DEAL_INTERVAL});
@@ -275,7 +481,7 @@ private:
 
     // An enemy with no health cannot die, and one with no speed never comes within reach: its wave would not end.
     static void Check(const LevelWave& group, const RowCheck& row) {
-        row.Require(group.Zombie && group.Zombie->IsEnemy(), "Zombie", "must name an enemy");
+        row.Require(static_cast<bool>(group.Zombie), "Zombie", "the group needs an enemy");
         for (const StatTypes stat : {HP, MOVE_SPEED}) {
             const float base = group.Zombie->BaseStats.Get(stat), flat = group.ModifyFlatStats.Get(stat);
             row.Require(WithBonuses(base, flat, group.ModifyMultiplierStats.Get(stat)) > 0,
@@ -286,6 +492,7 @@ private:
 
     std::shared_ptr<SheetBook> book = Assets::LoadNow<SheetBook>(Global::TravuneAddr::SHEET_CONTAINER);
     Data::SheetContainer sheets{LogError};
+    Train fullTrain;
 };
 
 }  // namespace

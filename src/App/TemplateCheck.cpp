@@ -36,8 +36,11 @@ std::string Named(const Template& loaded, const SceneObject& object) {
 void RequireCanvases(const Template& loaded) {
     for (const auto& rect : loaded.Prototype().GetComponentsInChildren<RectTransform>(Inactive::Include)) {
         const SceneObject& object = rect->GetObject();
-        if (!object.GetComponentInParent<Canvas>())
-            Refuse(loaded, Named(loaded, object) + " has a RectTransform but no Canvas at or above it");
+        if (object.GetComponentInParent<Canvas>()) continue;
+        // The first one found is the highest, and the canvas was to come with what is above it.
+        const Ref<SceneObject> parent = object.Parent();
+        Refuse(loaded, Named(loaded, object) + " has a RectTransform but no Canvas at or above it" +
+                           (parent && parent->Parent() ? ", nor does " + Named(loaded, *parent) + " hold one" : ""));
     }
 }
 

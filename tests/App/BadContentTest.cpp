@@ -61,8 +61,27 @@ const Mistake Mistakes[] = {
      R"("Sheets/Skills.csv")",
      R"("Sheets/Perks.csv")",
      {"Sheets/Perks.csv:1: sheet Skills (_Container.json: sheets.Skills)", "no such column"}},
-    InSheet("Levels", ",CORE001,", ",WALKER,", "row LEVEL1, column Core"),
+    InSheet("Levels", ",CORE001,", ",WALKER,", "row LEVEL1, column Core: \"WALKER\" is not a city"),
     InSheet("Levels", ",WALKER,", ",,", "row LEVEL1, wave W1, column Zombie"),
+    // A reference names a row of the kind that its reader makes of it, and is refused at its own cell.
+    InSheet("Skills", "BLOBLING BLOBLING", "CORE001 CORE001",
+            "row SPLIT_BLOB, column NewCharacter.News: \"CORE001\" is not an enemy"),
+    InSheet("Skills", "CRAWLER CRAWLER CRAWLER", "CRAWLER CAR001",
+            "row RAISE_DEAD, column NewCharacter.News: \"CAR001\""),
+    // Which of the two rows is wrong cannot be told, so the row that is named is named too.
+    InSheet("Characters", "(WALKER,(?:[^,]*,){4})ZOMBIE,", "$1,", "row WALKER, column CharacterTypes has it"),
+    InSheet("Perks", "NO0,,,,,,CAR001,", "NO0,,,,,,WALKER,",
+            "row PERK001, column NewCharacter.News: \"WALKER\" is not a wagon"),
+    // A unit that its splits make again splits without end, as it dies or as soon as it is made.
+    InSheet("Skills", "GAZER GAZER", "TWIN_HORROR TWIN_HORROR",
+            "row SPLIT_TWINS, column NewCharacter.News: TWIN_HORROR makes TWIN_HORROR as it dies, and so on"),
+    {"Sheets/Skills.csv",
+     "ON_CHARACTER_DEATH,BLOBLING BLOBLING",
+     "ON_COOLDOWN_OVER,BLOBLING BLOBLING",
+     {"Sheets/Skills.csv", "row SPLIT_BLOB, column NewCharacter.News", "BLOBLING makes BLOBLING as it is made"},
+     {{"Sheets/Characters.csv", "(BLOBLING,(?:[^,]*,){7}),", "$1SPLIT_BLOB,"}}},
+    InSheet("Projectiles", ",FX001,", ",FX020,",
+            "row ROCKET, column Effects: \"FX020\" is not an effect that can be made"),
     InSheet("Levels", ",Levels/Level1", ",Levels/Nowhere", "column PrefabAddr: Levels/Nowhere.prefab.json"),
     InSheet("Levels", "UI/Levels/Level1", "UI/Badge", "column IconAddr"),
     InSheet("Levels", R"(HP=[\d.]+)", "MOVE_SPEED=-1", "column ModifyMultiplierStats"),
@@ -71,6 +90,11 @@ const Mistake Mistakes[] = {
     InSheet("Characters", R"( MOVE_SPEED=[\d.]+)", "", "column BaseStats: MOVE_SPEED"),
     InSheet("Characters", "TravuneVFX/DeathBurst", "UI/Badge", "column DieVFXAddr"),
     InSheet("Weapons", "Patterns/Single", "Levels/Track", "column ProjectilePatternAddr"),
+    // An enemy that stops where no weapon of a full train reaches it is never hit: rockets reach 6.02 from the city.
+    InSheet("Weapons", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.4",
+            "row SLAM, column BaseStats: ATK_RANGE=3.4: BRUTE stops 6.09 from the city"),
+    InSheet("Levels", "LINE_PATTERN,TOP,HP=1.7", "LINE_PATTERN,TOP,HP=1.7 ATK_RANGE=6",
+            "row LEVEL2, wave W7, column ModifyMultiplierStats: ATK_RANGE of 0.5 made 3.5"),
     InSheet("Projectiles", "Projectiles/Blow.prefab", "", "column PrefabAddr"),
     InSheet("Skills", "Skills/Split", "Units/Blob", "column PrefabAddr"),
     InSheet("Effects", R"(MOVE_SPEED=[\d.]+)", "", "column BaseStats: MOVE_SPEED"),
@@ -79,7 +103,8 @@ const Mistake Mistakes[] = {
     {"Art/Enemies/Hound.skeleton.json",
      R"("Attack" *:)",
      R"("Bite":)",
-     {"Units/Hound.prefab.json", "view", "Art/Enemies/Hound.skeleton.json", "Attack"}},
+     {"Sheets/Characters.csv", "row HOUND, column Weapons", "Units/Hound.prefab",
+      R"(Art/Enemies/Hound.skeleton.json has no animation "Attack", which BITE asks for)"}},
     // What the bumper pushes flinches.
     {"Art/Enemies/Walker.skeleton.json",
      R"("Hit" *:)",
@@ -107,6 +132,19 @@ const Mistake Mistakes[] = {
     {"Art/UI/CardPack.skeleton.json", R"("events": *\[[^\]]*\])", R"("events": [])", {"PopupOpenCards", "drawAnim"}},
     {"Scenes/PopupEnd.scene.json", R"("PopupEnd" *:)", R"("End":)", {"Scenes/PopupEnd.scene.json", "YwRoot"}},
     {"Scenes/PopupPerks.scene.json", "", "", {"Scenes/PopupPerks.scene.json"}},
+    // The screens that the scene manager is given by name.
+    {"Scenes/Main.scene.json",
+     R"("m_FirstSceneName": *"ScreenHome", *)",
+     "",
+     {"Scenes/Main.scene.json: SceneManager.m_FirstSceneName", "names no scene"}},
+    {"Scenes/Main.scene.json",
+     R"("m_HomeSceneName": *"ScreenHome")",
+     R"("m_HomeSceneName": "ScreenHomme")",
+     {"Scenes/Main.scene.json: SceneManager.m_HomeSceneName: \"ScreenHomme\"", "Scenes/ScreenHomme"}},
+    {"Scenes/Main.scene.json",
+     R"("m_FirstSceneName": *"ScreenHome")",
+     R"("m_FirstSceneName": "Main")",
+     {"Scenes/Main.scene.json: SceneManager.m_FirstSceneName: \"Main\"", "YwRoot"}},
     {"SpawnEnemiesPattern/VPattern.asset.json", "", "", {"SpawnEnemiesPattern/VPattern.asset.json"}},
     {"Services/Tutorial.prefab.json",
      R"("BattleStep": *\{[^}]*\},)",
@@ -171,6 +209,10 @@ const Mistake Mistakes[] = {
      R"("Audio/HomeMusic.ogg")",
      R"("")",
      {"Services/Audio.prefab.json", "clipReferences[0]", "no such file"}},
+    {"Services/Audio.prefab.json",
+     R"("Audio/Tap.ogg")",
+     R"("Art/UI/Icons/Coin.svg")",
+     {"Services/Audio.prefab.json", "audioInfos[2].clipReferences[0]", "Art/UI/Icons/Coin.svg", "not an Ogg Vorbis"}},
     {"UI/Ribbon.prefab.json",
      R"("Label")",
      R"("Caption")",
@@ -239,6 +281,12 @@ const Mistake Mistakes[] = {
      {"Units/Brute.prefab.json: \"Brute\" (from UI/Levels/Wagon.base.json, Units/Boss.base.json) has a RectTransform "
       "but "
       "no Canvas"}},
+    // A canvas that a base no longer gives is named with the base that was to give it.
+    {"UI/Screen.base.json",
+     R"("Canvas": \{\}, *)",
+     "",
+     {"Scenes/PopupEnd.scene.json", "has a RectTransform but no Canvas",
+      "nor does \"PopupEnd/Canvas\" (from UI/Screen.base.json"}},
     // Only a canvas lays out and draws what it holds: beside the popup's, nothing would.
     {"Scenes/PopupPause.scene.json",
      R"(\{"children": *\{)",
@@ -492,6 +540,29 @@ void PrintTo(const Sound& sound, std::ostream* out) {
 
 // Each of these is unusual but plays, and must not be refused.
 const Sound SoundContent[] = {
+    // Splits that end are played out, and a death skill of a unit that does not split as it dies is never made.
+    {Play::Battle,
+     {{"Sheets/Skills.csv", "GAZER GAZER", "SLIME_KING SLIME_KING"},
+      {"Sheets/Levels.csv", "W6,RAMMER,12,1,1,1,LINE_PATTERN,TOP,[^\n]*",
+       "W6,TWIN_HORROR,12,1,1,1,LINE_PATTERN,TOP,"}}},
+    {Play::Battle,
+     {{"Sheets/Characters.csv", "(GAZER,(?:[^,]*,){7}),", "$1SPLIT_TWINS,"},
+      {"Sheets/Levels.csv", "W6,RAMMER,12,1,1,1,LINE_PATTERN,TOP,[^\n]*",
+       "W6,TWIN_HORROR,12,1,1,1,LINE_PATTERN,TOP,"}}},
+    // An enemy stops where its shortest reach first always holds a wagon: the Brute's fists, ahead of it, just within
+    // the reach of rockets, which a train need not have; or behind it, when it comes from below; and a longer second
+    // weapon does not hold it back.
+    {{{"Sheets/Weapons.csv", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.3"}}},
+    {Play::Battle,
+     {{"Sheets/Weapons.csv", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.5"},
+      {"Sheets/Levels.csv", "BRUTE,3,1,1,1,LINE_PATTERN,TOP,", "BRUTE,3,1,1,1,LINE_PATTERN,BOTTOM,"},
+      {"Sheets/Levels.csv", "BRUTE,3,1,1,1,LINE_PATTERN,TOP,", "BRUTE,3,1,1,1,LINE_PATTERN,BOTTOM,"},
+      {"Sheets/Levels.csv", "W6,RAMMER,12,1,1,1,LINE_PATTERN,TOP,", "W6,BRUTE,12,1,1,1,LINE_PATTERN,BOTTOM,"}}},
+    {{{"Sheets/Weapons.csv", "SPIT,ATK_SPEED=2.2 ATK_RANGE=2.3", "SPIT,ATK_SPEED=2.2 ATK_RANGE=4"}}},
+    // An enemy that is given nothing to attack with is asked for no attack.
+    {Play::Battle,
+     {{"Sheets/Characters.csv", "(WALKER,(?:[^,]*,){6})CLAWS,", "$1,"},
+      {"Art/Enemies/Walker.skeleton.json", R"("Attack" *:)", R"("Lurch":)"}}},
     // Only a weapon on the player's side searches by the crowd: an enemy's, and a skill, fall back on no strategy.
     {Play::Battle,
      {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""}, {"Sheets/Skills.csv", ",CLOSEST,", ",CROWDED,"}}},

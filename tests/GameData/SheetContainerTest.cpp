@@ -19,10 +19,13 @@ SheetTexts SmallSheets() {
               "\r\n"
               ",,,,,Wave12b,Z,3,TOP_LEFT\r\n"
               "L2,No waves"}},
-            {"Characters", {"Characters.csv", "BaseStats,Id,Weapons\nHP=10 DMG=-2.5 SHIELD=0,Z,GUN GUN\n,CORE\n"}},
+            {"Characters",
+             {"Characters.csv",
+              "BaseStats,Id,Weapons,CharacterTypes\nHP=10 DMG=-2.5 SHIELD=0,Z,GUN GUN,ZOMBIE\n,CORE,,CORE\n"
+              ",CAR,,CARRIAGE\n"}},
             {"Weapons", {"Weapons.csv", "Id\nGUN\n"}},
-            {"Effects", {"Effects.csv", "Id\nFX\n"}},
-            {"Perks", {"Perks.csv", "Id,NewEffect.Target,NewEffect.News,NewCharacter.News\nP1,GUN,FX,\nP2,,FX,Z\n"}}};
+            {"Effects", {"Effects.csv", "Id,PrefabAddr\nFX,Effects/Blast.prefab\nZONE,\n"}},
+            {"Perks", {"Perks.csv", "Id,NewEffect.Target,NewEffect.News,NewCharacter.News\nP1,GUN,FX,\nP2,,FX,CAR\n"}}};
 }
 
 TEST(SheetContainerTest, BakesListsTablesReferencesRecordsAndWaves) {
@@ -81,6 +84,11 @@ TEST(SheetContainerTest, EachMistakeIsReportedOnceWithItsPlaceAndReason) {
         {"Levels", waves + ",,W2,Z,many", R"(column ZombiePerSpawn: "many" is not a whole number)"},
         {"Levels", waves + ",Next,W2,Z,1", "column Name: only the line with the row's id may fill this column"},
         {"Prks", "Id", R"(the container has no sheet "Prks")"},
+        // A reference names a row of its kind, which the row's cells tell, in whatever sheet they come.
+        {"Perks", "Id,NewCharacter.News\nP,CAR Z Z",
+         R"(x.csv:2: sheet Perks, row P, column NewCharacter.News: "Z" is not a wagon)"},
+        {"Perks", "Id,NewEffect.News\nP,ZONE", R"(column NewEffect.News: "ZONE" is not an effect that can be made)"},
+        {"Levels", "Id,Core\nL,Z", R"(x.csv:2: sheet Levels, row L, column Core: "Z" is not a city)"},
     };
     for (const Case& bad : cases) {
         SheetTexts texts = SmallSheets();

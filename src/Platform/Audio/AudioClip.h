@@ -12,6 +12,8 @@ namespace Platform {
 class AudioClip : public Asset {
 public:
     static std::shared_ptr<AudioClip> Load(const std::string& address);
+    /// A field that names a clip is refused at once for a file that is no sound.
+    static constexpr bool ReadWhereNamed = true;
 
     /// In seconds.
     double Length() const { return length; }

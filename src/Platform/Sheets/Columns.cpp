@@ -26,6 +26,14 @@ const SheetRow& Columns::Resolve(const std::type_info& rowType, std::string_view
     return sheets->Resolve(rowType, id);
 }
 
+std::string Columns::Where(const std::type_info& rowType, std::string_view id) const {
+    return sheets->Where(rowType, id);
+}
+
+void Columns::AdmitLater(std::function<bool()> holds, std::string reason) const {
+    reader->Later(*line, FullName(column), std::move(holds), std::move(reason));
+}
+
 void Columns::Refuse(std::string_view text, std::string_view reason) {
     throw std::invalid_argument(fmt::format("\"{}\" {}", text, reason));
 }

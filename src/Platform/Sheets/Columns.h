@@ -1,5 +1,8 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -34,6 +37,7 @@ public:
             field.Declare(*this);
             prefix = outer;
         } else if (const std::string_view text = Take(name); !text.empty()) {
+            column = name;
             try {
                 Parse(text, field);
             } catch (const std::invalid_argument& error) {
@@ -49,6 +53,9 @@ private:
     std::string FullName(std::string_view name) const { return prefix + std::string(name); }
     std::string_view Take(std::string_view name);
     const SheetRow& Resolve(const std::type_info& rowType, std::string_view id) const;
+    std::string Where(const std::type_info& rowType, std::string_view id) const;
+    /// Has the cell being read refused, once every cell of every sheet has been read, unless `holds` then holds.
+    void AdmitLater(std::function<bool()> holds, std::string reason) const;
 
     [[noreturn]] static void Refuse(std::string_view text, std::string_view reason);
     static size_t PositionAmong(std::span<const std::string_view> members, std::string_view text);
@@ -65,13 +72,20 @@ private:
         value = static_cast<E>(PositionAmong(EnumNames<E>(), text));
     }
 
-    template <class Row>
-    void Parse(std::string_view text, SheetRef<Row>& reference) const {
-        reference = static_cast<const Row&>(Resolve(typeid(Row), text));
+    template <class Row, class Kind>
+    void Parse(std::string_view text, SheetRef<Row, Kind>& reference) {
+        const Row& row = static_cast<const Row&>(Resolve(typeid(Row), text));
+        reference = row;
+        // The row's own cells may not have been read yet. Which of the two rows is wrong cannot be told, so the
+        // reason names the cell of the other that decides its kind.
+        if constexpr (!std::is_same_v<Kind, AnyRow>)
+            AdmitLater([&row] { return Kind::Admits(row); },
+                       fmt::format("\"{}\" is not {}, as {}, column {} has it", text, Kind::Name,
+                                   Where(typeid(Row), text), Kind::Column));
     }
 
     template <class T>
-    void Parse(std::string_view text, std::vector<T>& list) const {
+    void Parse(std::string_view text, std::vector<T>& list) {
         for (const std::string_view item : Items(text)) Parse(item, list.emplace_back());
     }
 
@@ -95,6 +109,7 @@ private:
     const CsvLine* line = nullptr;
     const SheetList* sheets = nullptr;
     std::string prefix;
+    std::string_view column;
     std::set<std::string> reported;
 };
 

@@ -36,8 +36,14 @@ struct SheetRowArray : SheetRow {
 
 [[noreturn]] void ThrowMissingRow(std::string_view id);
 
-/// A cell that points at a row of a sheet. An empty cell is false, and following it throws.
-template <class Row>
+/// What a reference may name when it may name any row of its sheet.
+struct AnyRow {};
+
+/// A cell that points at a row of a sheet. An empty cell is false, and following it throws. Any other `Kind` than
+/// `AnyRow` narrows the rows that it may name: the kind has `static bool Admits(const Row&)`, and a
+/// `static constexpr std::string_view` `Name` such as "an enemy" and `Column`, the column that makes a row one. A bake
+/// refuses a reference to a row that the kind does not admit, at the cell that holds it.
+template <class Row, class Kind = AnyRow>
 struct SheetRef {
     std::string Id;
     const Row* Target = nullptr;

@@ -33,7 +33,7 @@ using SheetLogger = std::function<void(const std::string& problem)>;
 ///   empty cell, leaves its field at the default. An unknown column is an error, so that a typo cannot go unseen.
 /// - A column whose name starts with `#` and a line whose first cell does are notes. Blank lines are skipped.
 /// - A line with an empty `Id` adds an element to the row array above it, and fills element columns only.
-/// - An enumeration is its member's name, and a reference is the id of its row.
+/// - An enumeration is its member's name, and a reference is the id of its row, of the kind it may name (`SheetRef`).
 /// - A list is `A B C` and a table is `HP=10 DMG=2`: items are separated by spaces.
 /// - The fields of a nested record are dotted columns, such as `NewEffect.Target`.
 /// - A text that holds a comma goes in double quotes.

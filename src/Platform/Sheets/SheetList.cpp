@@ -25,7 +25,20 @@ std::vector<std::string> SheetList::Read(const SheetTexts& texts) {
         const auto& found = readers[index]->Problems();
         problems.insert(problems.end(), found.begin() + static_cast<std::ptrdiff_t>(wholeSheet[index]), found.end());
     }
+    // Whether a reference names a row of its kind is asked of the row's cells, which may have faults of their own.
+    for (const auto& reader : readers) {
+        const size_t before = reader->Problems().size();
+        reader->CheckLater();
+        const auto& found = reader->Problems();
+        problems.insert(problems.end(), found.begin() + static_cast<std::ptrdiff_t>(before), found.end());
+    }
     return problems;
+}
+
+std::string SheetList::Where(const std::type_info& rowType, std::string_view id) const {
+    for (const auto& reader : readers)
+        if (reader->RowType() == rowType) return reader->Where(id);
+    return std::string(id);
 }
 
 std::vector<std::string> SheetList::Names() const {

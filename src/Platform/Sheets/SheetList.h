@@ -22,6 +22,8 @@ public:
     std::vector<std::string> Read(const SheetTexts& texts);
     /// The row that a reference names; throws std::invalid_argument when there is none.
     const SheetRow& Resolve(const std::type_info& rowType, std::string_view id) const;
+    /// The file, line, sheet and row of a row that `Resolve` finds.
+    std::string Where(const std::type_info& rowType, std::string_view id) const;
     std::vector<std::string> Names() const;
 
 private:

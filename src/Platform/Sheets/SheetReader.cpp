@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 #include <span>
 
 namespace Platform {
@@ -82,6 +83,26 @@ void SheetReader::ReadCells(const SheetList& sheets) {
         if (isFilled(IdColumn)) ReadRow(entry.row, columns);
         if (std::ranges::any_of(elementColumns, isFilled)) AddElement(entry.row, columns);
     }
+}
+
+void SheetReader::Later(const CsvLine& line, std::string column, std::function<bool()> holds, std::string reason) {
+    laterChecks.push_back({&line, currentId, std::move(column), std::move(holds), std::move(reason)});
+}
+
+// A list's cell is refused once, for its first item that does not hold.
+void SheetReader::CheckLater() {
+    std::set<std::pair<int, std::string>> refused;
+    for (const LaterCheck& check : std::exchange(laterChecks, {})) {
+        if (check.holds() || !refused.emplace(check.line->number, check.column).second) continue;
+        currentId = check.id;
+        Report(*check.line, check.column, check.reason);
+    }
+}
+
+std::string SheetReader::Where(std::string_view id) const {
+    const auto line = std::ranges::find_if(lines, [&](const RowLine& each) { return ids[each.row] == id; });
+    return line == lines.end() ? fmt::format("{}: sheet {}, row {}", file, name, id)
+                               : fmt::format("{}:{}: sheet {}, row {}", file, line->line.number, name, id);
 }
 
 std::string_view SheetReader::Cell(const CsvLine& line, std::string_view column) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -20,15 +21,21 @@ public:
     void CreateRows(const SheetText& text);
     /// The second pass: fills the rows.
     void ReadCells(const SheetList& sheets);
+    /// The last pass, once all sheets have been read: what could only be judged from cells of other rows.
+    void CheckLater();
 
     const std::string& Name() const { return name; }
     const std::vector<std::string>& Problems() const { return problems; }
     virtual const std::type_info& RowType() const = 0;
     virtual const SheetRow* Find(std::string_view id) const = 0;
 
+    /// The file, line, sheet and row of the row with that id.
+    std::string Where(std::string_view id) const;
     /// A line's cell in a column; empty when the sheet leaves the column out.
     std::string_view Cell(const CsvLine& line, std::string_view column) const;
     void Report(const CsvLine& line, std::string_view column, std::string_view reason);
+    /// Reports a problem in the last pass, unless `holds` holds by then.
+    void Later(const CsvLine& line, std::string column, std::function<bool()> holds, std::string reason);
 
 protected:
     virtual void Clear() = 0;
@@ -41,6 +48,12 @@ private:
     struct RowLine {
         CsvLine line;
         size_t row;
+    };
+    struct LaterCheck {
+        const CsvLine* line;
+        std::string id, column;
+        std::function<bool()> holds;
+        std::string reason;
     };
 
     bool ReadHeader(const CsvLine& line);
@@ -57,6 +70,7 @@ private:
     std::vector<RowLine> lines;
     std::vector<std::string> ids;
     std::string currentId;
+    std::vector<LaterCheck> laterChecks;
     std::vector<std::string> problems;
 };
 

@@ -38,9 +38,9 @@ inline float WithBonuses(float value, float flat, float multiplier) {
 }
 
 /// Appends the rows that `references` point at.
-template <class Row>
-void AppendRows(std::vector<const Row*>& rows, const std::vector<SheetRef<Row>>& references) {
-    for (const SheetRef<Row>& reference : references) rows.push_back(&*reference);
+template <class Row, class Kind>
+void AppendRows(std::vector<const Row*>& rows, const std::vector<SheetRef<Row, Kind>>& references) {
+    for (const auto& reference : references) rows.push_back(&*reference);
 }
 
 }  // namespace Qorbel::Lumvark::Gameplay

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameData/Scripts/Schemas/WeaponSheet.h"
+#include "Platform/Sheets/Columns.h"
 
 namespace Qorbel::Lumvark::Data {
 
@@ -9,7 +10,7 @@ struct CharacterRow;
 /// Effects that a perk adds to one of its owner's weapons.
 struct NewEffect {
     Platform::SheetRef<WeaponRow> Target;
-    std::vector<Platform::SheetRef<EffectRow>> News;
+    std::vector<Platform::SheetRef<EffectRow, Kinds::MadeEffect>> News;
 
     bool IsExist() const { return !Target.Id.empty() && !News.empty(); }
     void Declare(Platform::Columns& columns);
@@ -32,12 +33,13 @@ struct NewWeapon {
     void Declare(Platform::Columns& columns);
 };
 
-/// Units that a perk or a skill brings onto the field.
+/// Units that a perk or a skill brings onto the field: wagons for a perk, and enemies for a skill.
+template <class Kind>
 struct NewCharacter {
-    std::vector<Platform::SheetRef<CharacterRow>> News;
+    std::vector<Platform::SheetRef<CharacterRow, Kind>> News;
 
     bool IsExist() const { return !News.empty(); }
-    void Declare(Platform::Columns& columns);
+    void Declare(Platform::Columns& columns) { columns("News", News); }
 };
 
 }  // namespace Qorbel::Lumvark::Data

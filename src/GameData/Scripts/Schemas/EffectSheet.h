@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameData/Scripts/Schemas/Kinds.h"
 #include "Platform/Sheets/Sheet.h"
 #include "Scripts/Global/Definitions/StatTable.h"
 

@@ -10,7 +10,7 @@ namespace Qorbel::Lumvark::Data {
 /// One group of enemies. The groups that share a `WaveId` form a wave.
 struct LevelWave : Platform::SheetRowElement {
     std::string WaveId;
-    Platform::SheetRef<CharacterRow> Zombie;
+    Platform::SheetRef<CharacterRow, Kinds::Enemy> Zombie;
     float Delay = 0;  ///< Seconds before the group starts.
     int Total = 0;
     int ZombiePerSpawn = 0;
@@ -30,7 +30,7 @@ struct LevelRow : Platform::SheetRowArray<LevelWave> {
     std::string Name;
     std::string IconAddr;
     std::string PrefabAddr;
-    Platform::SheetRef<CharacterRow> Core;
+    Platform::SheetRef<CharacterRow, Kinds::City> Core;
     std::vector<int> ExpThreshold;  ///< Experience needed at each player level.
     std::map<Global::CurrencyTypes, int> Rewards;
 

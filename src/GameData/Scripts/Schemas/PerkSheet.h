@@ -18,7 +18,7 @@ struct PerkRow : Platform::SheetRow {
     Data::NewEffect NewEffect;
     Data::NewProjectile NewProjectile;
     Data::NewWeapon NewWeapon;
-    Data::NewCharacter NewCharacter;
+    Data::NewCharacter<Kinds::Wagon> NewCharacter;
     Global::StatTable ModifyFlatStats;
     Global::StatTable ModifyMultiplierStats;
 

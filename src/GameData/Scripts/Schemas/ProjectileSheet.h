@@ -11,7 +11,7 @@ struct ProjectileRow : Platform::SheetRow {
     std::string PrefabAddr;
     std::string HitVFXAddr;
     std::string HitSFXAddr;
-    std::vector<Platform::SheetRef<EffectRow>> Effects;  ///< Created on impact.
+    std::vector<Platform::SheetRef<EffectRow, Kinds::MadeEffect>> Effects;  ///< Created on impact.
     Global::StatTable BaseStats;
 
     void Declare(Platform::Columns& columns);

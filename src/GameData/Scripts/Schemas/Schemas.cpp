@@ -12,6 +12,11 @@ namespace Qorbel::Lumvark::Data {
 
 using Platform::Columns;
 
+bool Kinds::Enemy::Admits(const CharacterRow& row) { return row.IsEnemy(); }
+bool Kinds::Wagon::Admits(const CharacterRow& row) { return row.CharacterTypes == Global::CharacterTypes::CARRIAGE; }
+bool Kinds::City::Admits(const CharacterRow& row) { return row.CharacterTypes == Global::CharacterTypes::CORE; }
+bool Kinds::MadeEffect::Admits(const EffectRow& row) { return !row.PrefabAddr.empty(); }
+
 std::optional<int> LevelWave::WaveNumber() const {
     const size_t start = WaveId.find_first_of("0123456789");
     if (start == std::string::npos) return std::nullopt;
@@ -108,8 +113,6 @@ void NewProjectile::Declare(Columns& columns) {
 }
 
 void NewWeapon::Declare(Columns& columns) { columns("News", News); }
-
-void NewCharacter::Declare(Columns& columns) { columns("News", News); }
 
 void EffectRow::Declare(Columns& columns) {
     columns("Name", Name);

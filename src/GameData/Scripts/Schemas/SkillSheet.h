@@ -12,7 +12,7 @@ struct SkillRow : Platform::SheetRow {
     Global::TargetFaction TargetFaction{};
     Global::TargetStrategy TargetStrategy{};
     Global::SkillActiveTime ActiveTime{};
-    Data::NewCharacter NewCharacter;
+    Data::NewCharacter<Kinds::Enemy> NewCharacter;
     Global::StatTable BaseStats;
 
     void Declare(Platform::Columns& columns);

@@ -19,10 +19,6 @@ namespace Qorbel::Lumvark::Gameplay {
 
 void Character::Declare(Fields& fields) { fields.Add("view", view); }
 
-void Character::OnValidate() {
-    if (conduct) conduct->CheckAttack();
-}
-
 // The perk listener outlasts being disabled: a perk chosen while a wagon is stunned must still reach it.
 void Character::Awake() {
     EventDispatcher::Instance().Register<GameEvents::OnPerkChosen>(this, &Character::OnPerkChosen);

@@ -48,6 +48,9 @@ public:
     bool IsEnemy() const { return Data().IsEnemy(); }
     /// What the unit does as an enemy; null for the core and the wagons.
     const EnemyConduct* Conduct() const { return conduct; }
+    /// Whether its death makes every skill of its row, whatever their time, so that a death skill brings in its
+    /// minions.
+    virtual bool SplitsAsItDies() const { return false; }
     /// `value` under this unit's temporary bonuses for that stat.
     float Boosted(StatTypes stat, float value) const {
         return tempStats ? WithBonuses(value, tempStats->flat.Get(stat), tempStats->multipliers.Get(stat)) : value;
@@ -71,7 +74,6 @@ public:
     void ShowDeath() const;
 
     void Declare(Fields& fields) override;
-    void OnValidate() override;
     void Awake() override;
     void OnDestroy() override;
 

@@ -161,7 +161,7 @@ void LevelController::OnPerkChosen(GameEvents::OnPerkChosen event) {
     const PerkRow& perk = *event.PerkData;
     if (Gameplay::PerkSelecter::IsSpawnCarriagePerk(perk)) {
         if (!perk.NewCharacter.IsExist()) return;
-        for (const SheetRef<CharacterRow>& wagon : perk.NewCharacter.News) SpawnCarriageNewPath(*wagon).Forget();
+        for (const auto& wagon : perk.NewCharacter.News) SpawnCarriageNewPath(*wagon).Forget();
     }
     if (perk.PerkTarget == PerkTarget::PATH && !SwitchOnZone(perk)) return;
     if (!result && TutorialController::IsDue(TutorialController::BattleStep)) StartRoutine(ShowTut2());

@@ -29,6 +29,8 @@ public:
     Ref<Character> Core() const { return core; }
     Ref<Gameplay::Spawner> Spawner() const { return spawner; }
     Ref<GridController> Grid() const { return grid; }
+    /// The circle that the train runs on; null when the level has none.
+    const CirclePathSettings* Track() const { return circlePath.get(); }
     Ref<Gameplay::PerkSelecter> PerkSelecter() const { return perkSelecter; }
     /// The wagons on the circle, in the order they were added.
     const std::vector<Ref<Carriage>>& Carriages() const { return carriages; }

@@ -19,7 +19,7 @@ void Skill::Initialize(const SkillRow& data, Character& unit) {
 Task<Skill::Minions> Skill::SpawnMinions() {
     const Ref<Spawner> spawner = LevelController::Current().Spawner();
     std::vector<Task<Ref<Character>>> spawns;
-    for (const SheetRef<CharacterRow>& row : Data().NewCharacter.News)
+    for (const auto& row : Data().NewCharacter.News)
         spawns.push_back(spawner->SpawnCharacter(*row, owner->LevelFlatStats(), owner->LevelMultiplierStats()));
 
     // One failure must not strand the others far off the field, where they would hold the wave open.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Scripts/Game/Characters/Character.h"
@@ -70,6 +71,9 @@ public:
     /// The animation that the weapon asks its owner to play for every attack; empty when it animates itself. It may
     /// ask for others besides, but only those the owner's skeleton has.
     virtual std::string_view AskedAnimation() const { return {}; }
+    /// Where the weapon hangs on that owner, in the owner's space, and so where it searches from; none when it stays
+    /// where it was made.
+    virtual std::optional<Vec3> MountPoint(const Character&) const { return Vec3{0}; }
 
     void Initialize(const WeaponRow& data, Character& unit) override;
     void StartFire() override {}
@@ -85,7 +89,9 @@ protected:
     Weapon() = default;
 
     /// The last step of the set-up, once the pattern has loaded and the weapon hangs under its owner.
-    virtual void OnMounted() { GetTransform().SetLocalPosition(Vec3{0}); }
+    virtual void OnMounted() {
+        if (const auto at = MountPoint(*owner)) GetTransform().SetLocalPosition(*at);
+    }
     void PreLoadProjectile() const;
 
     bool IsReady() const { return cooldown <= 0; }

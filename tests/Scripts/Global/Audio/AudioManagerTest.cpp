@@ -63,8 +63,9 @@ TEST_F(AudioManagerTest, AFullPoolDropsSoundsUntilOneEnds) {
 }
 
 TEST_F(AudioManagerTest, GapsInTheTableAreSilent) {
-    AddFile("Gone.ogg", "");  // which cannot be decoded
+    AddFile("Gone.ogg", Content::Get().Read("Audio/Heal.ogg"));
     SpawnManager(R"({"audioInfos": [{"type": "UI_Tap"}, {"type": "Regen_HP", "clipReferences": ["Gone.ogg"]}]})");
+    AddFile("Gone.ogg", "");  // spoilt after the start, so that it cannot be decoded when it is first played
     EXPECT_FALSE(audio->GetSourceAndPlayAudio(Explosion));
     EXPECT_TRUE(audio->GetSourceAndPlayAudio(UI_Tap));
     audio->PlayAudio(Regen_HP);

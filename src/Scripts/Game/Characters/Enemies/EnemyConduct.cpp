@@ -10,12 +10,6 @@
 
 namespace Qorbel::Lumvark::Gameplay {
 
-void EnemyConduct::CheckAttack() const {
-    if (!PlaysAttacks() || !unit.Anim()) return;
-    CheckField(unit.Anim()->HasAnimation(AnimNames::ATK) || unit.Anim()->HasAnimation(AnimNames::ATK2), "view",
-               unit.Anim()->SkeletonFile() + " has no animation \"Attack\" or \"Attack2\"");
-}
-
 void EnemyConduct::Begin() {
     unit.GetTransform().SetParent(GameManager::Instance().GameContainer());
     if (traits.mover == Mover::Boss) unit.SetMovingStrategy(std::make_unique<BossesStraightMovingStrategy>());

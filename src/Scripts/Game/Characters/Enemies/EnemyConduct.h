@@ -48,11 +48,10 @@ public:
     Ref<Character> Core() const { return core; }
     bool HasTarget() const;
 
-    /// Whether this kind of enemy plays the animations that its weapons, and its skills, ask for.
+    /// Whether this kind of enemy plays the animations that its weapons, and its skills, ask for. What it is asked for
+    /// is known only from its row, where the content check looks for each in its skeleton.
     bool PlaysAttacks() const { return Plays(traits.attack); }
     bool PlaysCasts() const { return Plays(traits.cast); }
-    /// Refuses a skeleton without an attack, when this kind of enemy plays one.
-    void CheckAttack() const;
     void Begin();
     void ChooseShortestRange();
     void Move();

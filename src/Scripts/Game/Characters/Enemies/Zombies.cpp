@@ -25,10 +25,7 @@ void ExplodingZombie::HandleAnimationHitEvent(std::string_view eventName) {
 }
 
 // It grows out of the ground by its view.
-void MiniSummonZombie::OnValidate() {
-    Character::OnValidate();
-    CheckField(static_cast<bool>(View()), "view", "a minion needs a CharacterView");
-}
+void MiniSummonZombie::OnValidate() { CheckField(static_cast<bool>(View()), "view", "a minion needs a CharacterView"); }
 
 void MiniSummonZombie::Initialize(const CharacterRow& data, const StatTable& flat, const StatTable& multipliers) {
     Character::Initialize(data, flat, multipliers);

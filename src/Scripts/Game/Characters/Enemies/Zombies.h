@@ -60,6 +60,7 @@ private:
 class SplitZombie : public Character {
 public:
     void OnDie() override { SplitDeath(this).Forget(); }
+    bool SplitsAsItDies() const override { return true; }
 
 private:
     EnemyConduct conduct{

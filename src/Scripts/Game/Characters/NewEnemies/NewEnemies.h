@@ -65,6 +65,7 @@ private:
 class NewSplitEnemy : public Character, public IExplosion {
 public:
     void OnDie() override { SplitDeath(this).Forget(); }
+    bool SplitsAsItDies() const override { return true; }
     void Explode() override { Destroy(this); }
 
 private:
@@ -75,6 +76,7 @@ private:
 class NewSplitBossEnemy : public Character, public IExplosion {
 public:
     void OnDie() override { SplitDeath(this).Forget(); }
+    bool SplitsAsItDies() const override { return true; }
     void Explode() override { Destroy(this); }
 
 private:

@@ -6,9 +6,13 @@
 
 namespace Qorbel::Lumvark::Gameplay {
 
+std::optional<Vec3> NewEnemyStunWeapon::MountPoint(const Character& owner) const {
+    if (const auto* boss = dynamic_cast<const NewBlockingBossEnemy*>(&owner)) return boss->GetGunPos()->LocalPosition();
+    return std::nullopt;
+}
+
 void NewEnemyStunWeapon::OnMounted() {
-    if (const NewBlockingBossEnemy* boss = Owner()->As<NewBlockingBossEnemy>())
-        GetTransform().SetLocalPosition(boss->GetGunPos()->LocalPosition());
+    Weapon::OnMounted();
     Recharge();
 }
 

@@ -9,6 +9,8 @@ class NewEnemyStunWeapon : public Weapon {
 public:
     void ExecuteUpdate() override;
     std::string_view AskedAnimation() const override { return AnimNames::ATK2; }
+    /// The gun of an owner that has one; any other keeps it where it was made.
+    std::optional<Vec3> MountPoint(const Character& owner) const override;
     void StartFire() override;
     void Fire() override;
 

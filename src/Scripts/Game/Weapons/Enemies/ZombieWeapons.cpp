@@ -7,14 +7,15 @@
 namespace Qorbel::Lumvark::Gameplay {
 namespace {
 
-void MoveToAttackPos(const Weapon& weapon) {
-    const BigZombie* boss = weapon.Owner()->As<BigZombie>();
-    weapon.GetTransform().SetLocalPosition(boss ? boss->GetAttackPos()->LocalPosition() : Vec3{0});
+/// The fists of an owner that has them.
+Vec3 AttackPos(const Character& owner) {
+    const auto* boss = dynamic_cast<const BigZombie*>(&owner);
+    return boss ? boss->GetAttackPos()->LocalPosition() : Vec3{0};
 }
 
 }  // namespace
 
-void ZombieBasicWeapon::OnMounted() { MoveToAttackPos(*this); }
+std::optional<Vec3> ZombieBasicWeapon::MountPoint(const Character& owner) const { return AttackPos(owner); }
 
 void ZombieBasicWeapon::StartFire() {
     if (AcquireTarget()) RequestAttack(AskedAnimation());
@@ -34,7 +35,7 @@ void ZombieStunWeapon::Fire() {
     CreateVolley(Target(), Position()).Forget();
 }
 
-void BigBossEnemyWeapon::OnMounted() { MoveToAttackPos(*this); }
+std::optional<Vec3> BigBossEnemyWeapon::MountPoint(const Character& owner) const { return AttackPos(owner); }
 
 void BigBossEnemyWeapon::StartFire() {
     if (!AcquireTarget()) return;

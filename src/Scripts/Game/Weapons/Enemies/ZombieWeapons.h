@@ -10,11 +10,9 @@ namespace Qorbel::Lumvark::Gameplay {
 class ZombieBasicWeapon : public Weapon {
 public:
     std::string_view AskedAnimation() const override { return AnimNames::ATK; }
+    std::optional<Vec3> MountPoint(const Character& owner) const override;
     void StartFire() override;
     void Fire() override { CreateVolley(Target(), Position()).Forget(); }
-
-private:
-    void OnMounted() override;
 };
 
 /// Asks for the second attack animation, and flashes as it fires.
@@ -34,12 +32,11 @@ class BigBossEnemyWeapon : public Weapon {
 public:
     /// The first attack, and every attack of an owner without a second.
     std::string_view AskedAnimation() const override { return AnimNames::ATK; }
+    std::optional<Vec3> MountPoint(const Character& owner) const override;
     void StartFire() override;
     void Fire() override { CreateVolley(Target(), Position()).Forget(); }
 
 private:
-    void OnMounted() override;
-
     int atkIndex = 0;
 };
 
