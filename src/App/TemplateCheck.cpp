@@ -59,9 +59,10 @@ void CheckUnitColliders(const Template& loaded) {
 
 /// The factory makes a unit, weapon, skill, projectile or effect, and the game manager a level, from a template with
 /// it at the root, and gives that one its row. The scene manager opens a screen or popup by the root at the top of its
-/// scene. One anywhere else, such as a unit in a level, or a level or a screen inside another template, is never given
-/// what it needs: it fails in every frame, or stands in for the one that runs. Only the train's bumper takes its row by
-/// itself. Returns whether the template's root is one that the factory or the game manager makes.
+/// scene; a template with one at its root is the top of a scene that extends it. One anywhere else, such as a unit in a
+/// level, or a level or a screen inside another template, is never given what it needs: it fails in every frame, or
+/// stands in for the one that runs. Only the train's bumper takes its row by itself. Returns whether the template's
+/// root is one that the factory or the game manager makes.
 bool CheckSetUpMembers(const Template& loaded) {
     const SceneObject& root = loaded.Prototype();
     const bool scene = Scenes::IsScene(loaded.Address());
@@ -93,7 +94,8 @@ bool CheckSetUpMembers(const Template& loaded) {
     const Component* setUp = made == members.end() ? nullptr : made->component;
     for (const Member& member : members) {
         const SceneObject& object = member.component->GetObject();
-        if (member.component == setUp || (member.atTopOfScene && scene && object.Parent().Get() == &root)) continue;
+        if (member.component == setUp || (member.atTopOfScene && (scene ? object.Parent().Get() : &object) == &root))
+            continue;
         Refuse(loaded,
                fmt::format("nothing would set up the {} of {}: {}{}", SimpleTypeName(typeid(*member.component)),
                            Named(loaded, object), member.madeOnly,

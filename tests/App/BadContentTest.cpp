@@ -319,6 +319,27 @@ const Mistake Mistakes[] = {
      R"("TravuneVFX/OneShot.base")",
      {"UI/Tutorial/BattleStep.base.json", "Tut2.btnHide", "\"Page\" (from",
       "has a ParticleSystem that takes it away once it is done, and \"TutorialClose\" with it"}},
+    // So does any other that puts its object away by itself.
+    {"UI/Tutorial/BattleStep.base.json",
+     R"("size": *\[460, 150\]\})",
+     R"($&, "AutoDisableObject": {"showTime": 1})",
+     {"UI/Tutorial/BattleStep.base.json", "Tut2.btnHide", "\"TutorialClose\"",
+      "AutoDisableObject that takes it away once it is done"}},
+    {"UI/Tutorial/BattleStep.base.json",
+     R"("size": *\[460, 150\]\})",
+     R"($&, "DisableObjectWhenPSDone": {"lifetime": 3})",
+     {"UI/Tutorial/BattleStep.base.json", "Tut2.btnHide", "\"TutorialClose\"",
+      "DisableObjectWhenPSDone that takes it away once it is done"}},
+    {"Services/Tutorial.prefab.json",
+     R"("PerkStep": *\{"extends": "UI/Tutorial/PerkStep.base")",
+     R"($&, "components": {"CanvasGroup": {}, "AutoDisableObjectWithFade": {"showTime": 5}})",
+     {"Services/Tutorial.prefab.json", "TutorialController.children", "\"PerkStep\"",
+      "AutoDisableObjectWithFade that takes it away"}},
+    {"Scenes/SceenTalentCards.scene.json",
+     R"("Card5": *\{"extends": "UI/Cards/GridCard.prefab")",
+     R"($&, "components": {"CanvasGroup": {}, "AutoDisableWithEffect": {"canvasGroup": ".", "useFade": true}})",
+     {"Scenes/SceenTalentCards.scene.json", "ScreenTalentCards.talentCardItems", "\"Card5\"",
+      "AutoDisableWithEffect that takes it away"}},
     {"Services/Tutorial.prefab.json",
      R"(("PerkStep": *\{"extends": "UI/Tutorial/PerkStep.base")\},\s*("BattleStep": *\{[^}]*\}),)",
      R"($1, "children": {$2}},)",
@@ -519,7 +540,7 @@ TEST(BadContentEdit, MustNameAFileThatIsThere) {
 }
 
 /// How far a row of content that must be accepted is played, once it has booted to the home screen.
-enum class Play : uint8_t { Boot, Battle, Cards };
+enum class Play : uint8_t { Boot, Battle, Cards, Pause };
 
 /// Edits that make content that is unusual but plays, and what it must be played through.
 struct Sound {
@@ -630,10 +651,22 @@ const Sound SoundContent[] = {
     {Play::Battle,
      {{"UI/PerkTierResource.asset.json", R"("Flame", *("perkIcon": *"Art/UI/Perks/FlameWagon.svg"))",
        R"("Flame Thrower", $1)"}}},
-    // A burst that takes itself away beside the close button leaves the button be.
+    // A burst that takes itself away beside the close button leaves the button be, as does an arrow that goes.
     {Play::Battle,
      {{"UI/Tutorial/BattleStep.base.json", R"("CityArrow": *\{)",
        R"("Sparks": {"extends": "TravuneVFX/HitSpark.prefab", "components": {"RectTransform": {}}}, $&)"}}},
+    {Play::Battle,
+     {{"UI/Tutorial/BattleStep.base.json", R"("CityArrow":[^\n]*\[0, -130\]\})",
+       R"($&, "AutoDisableObject": {"showTime": 0.5})"}}},
+    // Nor does one that never plays, or is left disabled.
+    {Play::Battle,
+     {{"UI/Tutorial/BattleStep.base.json", R"("UI/Page.base")", R"("TravuneVFX/OneShot.base")"},
+      {"UI/Tutorial/BattleStep.base.json", R"("Page": *\{)",
+       R"($&"components": {"ParticleSystem": {"playOnAwake": false}, "DisableObjectWhenPSDone": {"lifetime": 0}}, )"}}},
+    {Play::Battle,
+     {{"UI/Tutorial/BattleStep.base.json", R"("UI/Page.base")", R"("TravuneVFX/OneShot.base")"},
+      {"UI/Tutorial/BattleStep.base.json", R"("Page": *\{)",
+       R"($&"components": {"ParticleSystem": {"enabled": false}, "DisableObjectWhenPSDone": {"enabled": false}}, )"}}},
     // A particle system that fills up, and a trail that never fades, cost a frame only so much: the births that find
     // the system full are lost, and the trail keeps its newest marks.
     {Play::Battle,
@@ -647,9 +680,13 @@ const Sound SoundContent[] = {
     {Play::Battle,
      {{"Weapons/MachineGun.prefab.json", R"("Art/Train/MachineGunGun.skeleton")", R"($&, "timeScale": 1e30)"}}},
     // A rectangle hangs in the nearest one above it, also through an object that has none.
-    {Play::Battle,
+    {Play::Pause,
      {{"Scenes/PopupPause.scene.json", R"("Hint": *\{"components": *\{[^{}]*\{[^}]*\},[^{}]*\{[^}]*\}\s*\}\})",
        R"("Group": {"children": {$&}})"}}},
+    // A template with the root of a screen or popup can only be the top of a scene that extends it.
+    {Play::Pause,
+     {{"UI/PausePopup.prefab.json", "", R"({"extends": "UI/Popup.base"})"},
+      {"Scenes/PopupPause.scene.json", R"("UI/Popup.base")", R"("UI/PausePopup.prefab")"}}},
     // What a level is made of may stand elsewhere; only its controller must be made by the game manager.
     {Play::Battle,
      {{"UI/Tutorial/BattleStep.base.json", R"("extends": "UI/Page.base",\s*"children": *\{)",
@@ -681,6 +718,18 @@ Vec2 CellOf(const Drive::GameRun& game, int card) {
         for (Platform::Ref<SceneObject> each = &control->GetObject(); each; each = each->Parent())
             if (each->Name() == cell) return control->ScreenCenter();
     throw Drive::CommandError(fmt::format("{} takes no press ({})", cell, game.Situation()));
+}
+
+// Opens the pause popup over a battle, and goes back to the battle.
+void PlayPause(Drive::GameRun& game) {
+    game.Tap("Play");
+    game.Until("PopupPerks");
+    game.Tap("Perk0");
+    game.Until("ScreenGame");
+    game.Tap("Pause");
+    game.Until("PopupPause");
+    game.Tap("Close");
+    game.Until("ScreenGame");
 }
 
 // Draws, and opens each card of the grid.
@@ -715,7 +764,7 @@ TEST_P(SoundContentTest, IsAcceptedAndPlays) {
     ASSERT_FALSE(failure) << failure->reason;
 
     const TempFolder data;
-    if (sound.play == Play::Cards) {
+    if (sound.play == Play::Cards || sound.play == Play::Pause) {
         fs::create_directory(data.Path() / "default");
         std::ofstream(data.Path() / "default" / "save.json") << R"({"CurTut": 2, "Currency": {"GOLD": 100000}})";
     }
@@ -729,6 +778,7 @@ TEST_P(SoundContentTest, IsAcceptedAndPlays) {
     game.Until("ScreenHome");
     if (sound.play == Play::Battle) PlayBattle(game);
     if (sound.play == Play::Cards) PlayCards(game);
+    if (sound.play == Play::Pause) PlayPause(game);
     game.Quit();
 }
 

@@ -67,7 +67,7 @@ public:
     bool worldSpace = false;
     StopAction stopAction = StopAction::None;
 
-    bool PutsItsObjectAway() const override { return stopAction != StopAction::None && !loop; }
+    bool PutsItsObjectAway() const override { return playOnAwake && stopAction != StopAction::None && !loop; }
 
 private:
     friend class ParticleClock;

@@ -53,7 +53,8 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     /// Each drawn frame while the development overlay is on.
     virtual void OnDrawGizmos() {}
-    /// Whether, as the template has it, it deactivates or destroys its own object by itself once it is done.
+    /// Whether, as the template has it, it deactivates or destroys its own object by itself once it is done, while it
+    /// is enabled.
     virtual bool PutsItsObjectAway() const { return false; }
 
     /// Both throw once the component is destroyed.

@@ -38,7 +38,7 @@ inline void CheckCanShow(const SceneObject& object, const SceneObject& top, cons
         }
         for (const Pin<Component>& component : each->Components()) {
             const Component& one = *component;
-            if (!one.PutsItsObjectAway()) continue;
+            if (!one.IsEnabled() || !one.PutsItsObjectAway()) continue;
             const std::string type = SimpleTypeName(typeid(one));
             CheckReferred(false, field, *each,
                           each == &object

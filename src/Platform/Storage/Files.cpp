@@ -87,7 +87,8 @@ void FileSystem::Rename(const Path& from, const Path& to) {
 void FileSystem::Remove(const Path& path) { fs::remove_all(path); }
 
 void FileSystem::RemoveFile(const Path& file) {
-    if (fs::is_regular_file(fs::symlink_status(file))) fs::remove(file);
+    const fs::file_status status = fs::symlink_status(file);
+    if (fs::is_regular_file(status) || fs::is_symlink(status)) fs::remove(file);
 }
 
 FileSystem& FileSystem::Current() { return *Runtime::Current().Service<CurrentFileSystem>().files; }

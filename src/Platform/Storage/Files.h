@@ -31,7 +31,8 @@ public:
     virtual void Rename(const Path& from, const Path& to);
     /// Removes a file, or a folder with everything in it. Nothing there is not a failure.
     virtual void Remove(const Path& path);
-    /// Removes a regular file. A link, a folder or nothing there is left as it is, and is not a failure.
+    /// Removes a regular file, or a link but never what it leads to. A folder, or nothing there, is left as it is, and
+    /// is not a failure.
     virtual void RemoveFile(const Path& file);
 
     /// The file system of the current runtime: the real one, unless it was replaced.
@@ -40,9 +41,10 @@ public:
 };
 
 /// New content for a file, written, flushed and read back beside it, in "<file>.tmp": a name that only the file's
-/// writer uses, so a regular file there is what a write cut short left. The staged copy is a new file, made there
-/// without following a link; anything else at its name stays, and the write fails. The file is untouched until
-/// `Commit`; without it, the staged copy is removed, and nothing else.
+/// writer uses, so a file there is what a write cut short left, and a link there is nobody's: either is taken away
+/// first, a link without following it. The staged copy is a new file, made there without following a link; a folder at
+/// its name stays, and the write fails. The file is untouched until `Commit`; without it, the staged copy is removed,
+/// and nothing else.
 class StagedFile {
 public:
     StagedFile(FileSystem& files, std::filesystem::path file, std::string_view bytes);

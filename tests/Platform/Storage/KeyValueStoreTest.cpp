@@ -1,5 +1,6 @@
 #include "Platform/Storage/KeyValueStore.h"
 
+#include "Platform/Storage/Files.h"
 #include "Support/FileFaults.h"
 #include "Support/RuntimeTest.h"
 
@@ -53,20 +54,47 @@ TEST_F(KeyValueStoreTest, AWriteThatFailsAnywhereKeepsTheOldFileAndGoesOutWithTh
     }
 }
 
-TEST_F(KeyValueStoreTest, ALinkWhereTheFileIsStagedIsNeitherFollowedNorRemoved) {
+/// Has another process put a link where a file is staged, just after the writer has cleared the name.
+class LinkingMeanwhile final : public FileSystem {
+public:
+    explicit LinkingMeanwhile(Path target) : target(std::move(target)) {}
+    void RemoveFile(const Path& file) override {
+        FileSystem::RemoveFile(file);
+        if (std::exchange(armed, false)) create_symlink(target, file);
+    }
+
+private:
+    Path target;
+    bool armed = true;
+};
+
+TEST_F(KeyValueStoreTest, ALinkWhereTheFileIsStagedIsTakenAwayUnfollowedButAFolderIsKept) {
     const std::filesystem::path staged = dataFolder.Path() / "prefs.json.tmp", target = dataFolder.Path() / "target";
     KeyValueStore& store = KeyValueStore::Get();
-    store.SetString("key", "old");
-    create_symlink(target, staged);
     for (const bool toFolder : {false, true}) {
         if (toFolder) create_directory(target);
-        store.SetString("key", "new");
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.json"))) << toFolder;
-        EXPECT_TRUE(is_symlink(staged)) << toFolder;
+        create_symlink(target, staged);
+        store.SetString("key", toFolder ? "to a folder" : "to nothing");
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << toFolder;
+        EXPECT_FALSE(is_symlink(staged)) << toFolder;
         EXPECT_EQ(exists(target), toFolder);
-        EXPECT_EQ(OnDisk("key"), "old") << toFolder;
+        EXPECT_EQ(OnDisk("key"), toFolder ? "to a folder" : "to nothing");
     }
-    EXPECT_THAT(FilesIn(dataFolder.Path()), ElementsAre(Key("prefs.json")));
+    // One that comes after the name was cleared is neither followed nor taken away: that write fails.
+    remove(target);
+    FileSystem::Replace(std::make_shared<LinkingMeanwhile>(target));
+    store.SetString("key", "meanwhile");
+    FileSystem::Replace(std::make_shared<FileSystem>());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.json")));
+    EXPECT_TRUE(is_symlink(staged));
+    EXPECT_FALSE(exists(target));
+    remove(staged);
+    // A folder may hold anything: it stays, and so does the failure.
+    PutFile(staged / "inside", "kept");
+    store.SetString("key", "new");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.json")));
+    EXPECT_EQ(OnDisk("key"), "to a folder");
+    EXPECT_THAT(FilesIn(dataFolder.Path()), ElementsAre(Key("prefs.json"), Pair("prefs.json.tmp/inside", "kept")));
 }
 
 TEST_F(KeyValueStoreTest, AKilledWriterLosesNothingThatWasWritten) {

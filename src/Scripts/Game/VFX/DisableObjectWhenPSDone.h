@@ -6,6 +6,7 @@
 class DisableObjectWhenPSDone : public Qorbel::Lumvark::Gameplay::ManuallyLateUpdated {
 public:
     void Declare(Fields& fields) override { fields.Add("lifetime", lifetime); }
+    bool PutsItsObjectAway() const override { return lifetime > 0; }
 
     void OnEnable() override {
         ManuallyLateUpdated::OnEnable();

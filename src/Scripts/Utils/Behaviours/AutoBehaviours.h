@@ -14,6 +14,7 @@ class AutoDisableObject : public Component {
 public:
     void Declare(Fields& fields) override { fields.Add("showTime", showTime); }
     void OnEnable() override;
+    bool PutsItsObjectAway() const override { return true; }
 
     float showTime = 0;
 
@@ -31,6 +32,7 @@ public:
     void OnValidate() override;
     void OnEnable() override;
     void OnDisable() override { _myTween.Kill(); }
+    bool PutsItsObjectAway() const override { return true; }
 
     Ref<CanvasGroup> canvasGroup;
     float showTime = 0;
@@ -47,6 +49,7 @@ public:
     void Declare(Fields& fields) override;
     void OnValidate() override;
     void OnEnable() override { RunEffect(); }
+    bool PutsItsObjectAway() const override { return true; }
     void RunEffect();
 
     Ref<CanvasGroup> canvasGroup;

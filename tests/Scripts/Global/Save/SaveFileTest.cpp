@@ -222,6 +222,26 @@ TEST_F(SaveFileTest, ASaveThatFailsAnywhereLeavesBothFilesAsTheyWereAndLogsOnce)
     }
 }
 
+// A link where a file is staged is nobody's data: written through, it would put the save where it leads, and kept,
+// it would end every save to come.
+TEST_F(SaveFileTest, ALinkWhereAFileIsStagedIsTakenAwayUnfollowedAndTheGameSaves) {
+    const std::filesystem::path elsewhere = dataFolder.Path() / "elsewhere";
+    const std::filesystem::path staged[] = {save.string() + ".tmp", backup.string() + ".tmp"};
+    handler.Save(WithGold(1), "p");
+    for (const int gold : {2, 3}) {
+        const bool toAFile = gold == 3;
+        if (toAFile) PutFile(elsewhere, "kept");
+        for (const auto& each : staged) create_symlink(elsewhere, each);
+        EXPECT_TRUE(handler.Save(WithGold(gold), "p")) << toAFile;
+        for (const auto& each : staged) EXPECT_FALSE(is_symlink(each)) << each;
+        EXPECT_EQ(LoadedGold(false), gold);
+        EXPECT_EQ(GameData::FromJson(Files().at("p/save.json.bak")).Currency[CurrencyTypes::GOLD], gold);
+        EXPECT_EQ(exists(elsewhere), toAFile);
+    }
+    EXPECT_EQ(Files().at("elsewhere"), "kept");
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(SaveFileTest, ARecordThatWouldNotReadBackIsNotSaved) {
     handler.Save(WithGold(1), "p");
     GameData broken = WithGold(2);
