@@ -102,6 +102,12 @@ public:
         for (const CharacterRow& row : sheets.Characters) Check(row, At("Characters", row.Id));
         for (const WeaponRow& row : sheets.Weapons) Check(row, At("Weapons", row.Id));
         for (const ProjectileRow& row : sheets.Projectiles) Check(row, At("Projectiles", row.Id));
+        for (const WeaponRow& row : sheets.Weapons)
+            CheckAim(row, row.Projectiles, At("Weapons", row.Id).Cell("Projectiles"));
+        for (const PerkRow& perk : sheets.Perks)
+            if (perk.NewProjectile.IsExist())
+                CheckAim(*perk.NewProjectile.Target, perk.NewProjectile.News,
+                         At("Perks", perk.Id).Cell("NewProjectile.News"));
         for (const SkillRow& row : sheets.Skills) Check(row, At("Skills", row.Id));
         fullTrain = FullTrain();
         for (const LevelRow& row : sheets.Levels) Check(row, At("Levels", row.Id));
@@ -259,6 +265,28 @@ private:
         for (const auto& effect : projectile.Effects) CheckEffect(effect.Id);
     }
 
+    /// A weapon sends out what it fires along a direction or at a unit, and a projectile whose class is not set up so
+    /// does nothing: it stays where it was made. Looked at once the templates of both have passed.
+    void CheckAim(const WeaponRow& weapon, const std::vector<SheetRef<ProjectileRow>>& projectiles,
+                  const std::string& cell) const {
+        const auto weaponPrefab = Assets::LoadNow<Template>(weapon.PrefabAddr);
+        const Weapon& sender = *weaponPrefab->Prototype().GetComponent<Weapon>();
+        const std::string_view aim = sender.Sends() == Aim::Along ? "along a direction" : "at a unit";
+        for (const auto& projectile : projectiles) {
+            const auto prefab = Assets::LoadNow<Template>(projectile->PrefabAddr);
+            const Projectile& sent = *prefab->Prototype().GetComponent<Projectile>();
+            CheckField(
+                sent.Takes(sender.Sends()), cell,
+                fmt::format("{} is a {} ({}{}, as {} has it), which does nothing when it is sent {}, as a {} "
+                            "({}{}, as {} has it) sends it",
+                            projectile->Id, SimpleTypeName(typeid(sent)), projectile->PrefabAddr,
+                            prefab->OriginOf(prefab->Prototype()), At("Projectiles", projectile->Id).Cell("PrefabAddr"),
+                            aim, SimpleTypeName(typeid(sender)), weapon.PrefabAddr,
+                            weaponPrefab->OriginOf(weaponPrefab->Prototype()),
+                            At("Weapons", weapon.Id).Cell("PrefabAddr")));
+        }
+    }
+
     static void Check(const SkillRow& skill, const RowCheck& row) {
         const auto prefab = row.RequirePrefab<Skill>("PrefabAddr", skill.PrefabAddr);
         if (CarriesAny<Summon>(*prefab)) row.RequireStats(skill.BaseStats, {ATK_RANGE, COOLDOWN});
@@ -357,91 +385,120 @@ private:
         return train;
     }
 
-    /// An enemy walks at the city until the shortest-ranged of its weapons finds a target there, a wagon or the city,
-    /// and stands while it has one. The wagons never die, and circle the track spread evenly, so once the arc of the
-    /// track in that weapon's reach spans the gap between two wagons of a full train, one of them is always in reach,
-    /// and the enemy comes no nearer. If no weapon of the train reaches it there, at its row's range, it is never hit,
-    /// and its wave never ends. The point that it searches from may lie off its middle: toward the city when it comes
-    /// from a side that the wave leaves open.
-    void CheckReach(const LevelRow& level, const RowCheck& row, const LevelController& controller) const {
+    /// A level's track under a full train: where it holds the point that an enemy's weapon searches from, and how far
+    /// out the train and the city hit.
+    struct Field {
+        const LevelRow* level;
+        float radius = 0;
+        int wagons = 0;
+        /// How far the smallest wagon, and the city, can be found beyond their middles.
+        float wagonExtent = 0, cityExtent = 0;
+        /// From the city, of the farthest weapon of the train or the city, which `farthest` names.
+        float reach = 0;
+        std::string farthest;
+
+        /// How far from the city a full train holds that point for a weapon of that range, before the city is in its
+        /// reach: where the arc of the track in its reach spans the gap between two wagons, so that one always is.
+        /// None when it comes to the city, which it then fights, so that the battle ends one way or the other.
+        std::optional<float> HeldAt(float range) const {
+            if (wagons == 0) return std::nullopt;
+            const float half = Pi / static_cast<float>(wagons), inReach = range + wagonExtent;
+            const float across = radius * std::sin(half);
+            if (inReach < across) return std::nullopt;  // it passes between two wagons
+            const float held = radius * std::cos(half) + std::sqrt(inReach * inReach - across * across);
+            return held > range + cityExtent ? std::optional(held) : std::nullopt;
+        }
+    };
+
+    /// None when no wagon of the train can be found, so that any train leaves gaps, or when the level has no track.
+    std::optional<Field> FieldOf(const LevelRow& level, const LevelController& controller) const {
         const CirclePathSettings* track = controller.Track();
-        if (!track) return;
-        const Train& train = fullTrain;
+        if (!track) return std::nullopt;
+        Field field{.level = &level, .radius = track->radius, .wagons = fullTrain.most};
         std::optional<float> wagonExtent;
-        for (const CharacterRow* wagon : train.wagons) {
+        for (const CharacterRow* wagon : fullTrain.wagons) {
             const auto extent = ExtentOn(*Assets::LoadNow<Template>(wagon->PrefabAddr), MaskOf(Layers::CARRIAGE));
-            // A wagon that no enemy can find leaves gaps in any train.
-            if (!extent) return;
+            if (!extent) return std::nullopt;
             wagonExtent = std::min(wagonExtent.value_or(*extent), *extent);
         }
+        field.wagonExtent = wagonExtent.value_or(0);
         const CharacterRow& city = *level.Core;
-        const float cityExtent =
-            ExtentOn(*Assets::LoadNow<Template>(city.PrefabAddr), MaskOf(Layers::CORE)).value_or(0);
-        float reach = track->radius + train.range;
-        std::string farthest = train.longest ? train.longest->Id + " from the track" : "";
+        field.cityExtent = ExtentOn(*Assets::LoadNow<Template>(city.PrefabAddr), MaskOf(Layers::CORE)).value_or(0);
+        field.reach = track->radius + fullTrain.range;
+        if (fullTrain.longest) field.farthest = fullTrain.longest->Id + " from the track";
         for (const WeaponRow* weapon : WeaponsOf(city))
-            if (const float range = weapon->BaseStats.Get(ATK_RANGE); range > reach)
-                reach = range, farthest = weapon->Id + " from the city";
-        const Vec2 centre(track->center);
+            if (const float range = weapon->BaseStats.Get(ATK_RANGE); range > field.reach)
+                field.reach = range, field.farthest = weapon->Id + " from the city";
+        return field;
+    }
 
-        // Where the point that the weapon searches from stops, at that distance from the city.
-        const auto stop = [&](float range) {
-            float stand = range + cityExtent;
-            if (train.most > 0 && wagonExtent) {
-                const float half = Pi / static_cast<float>(train.most), inReach = range + *wagonExtent;
-                const float across = track->radius * std::sin(half);
-                if (inReach >= across)
-                    stand = std::max(stand,
-                                     track->radius * std::cos(half) + std::sqrt(inReach * inReach - across * across));
-            }
-            return stand;
-        };
+    /// How far from the city an enemy's middle is when the point that it searches from, `offset` from its middle, is
+    /// `at` from the city. It walks straight at the city from the side `from`; from any side, the offset may point at
+    /// the city.
+    static float MiddleAt(Vec2 offset, std::optional<Vec2> from, float at) {
+        const float along = from ? glm::dot(*from, offset) : -glm::length(offset);
+        return -along + std::sqrt(std::max(0.f, along * along - SqrLength(offset) + at * at));
+    }
+
+    /// An enemy walks at the city until the shortest-ranged of its weapons finds a target, a wagon or the city, and
+    /// stands while it has one. The wagons never die, so a full train may hold it out of the city's reach. If no weapon
+    /// of the train reaches it there, at its row's range, it is never hit, and its wave never ends.
+    void CheckReach(const LevelRow& level, const RowCheck& row, const LevelController& controller) const {
+        const std::optional<Field> field = FieldOf(level, controller);
+        if (!field) return;
+        const Vec2 centre(controller.Track()->center);
         const Ref<Spawner> spawner = controller.Spawner();
         for (const LevelWave& group : level) {
             std::optional<Vec2> from;
             if (group.SpawnPattern != Global::SpawnEnemiesPattern::RANDOM && spawner)
                 from = Normalized(Vec2(spawner->GetAnchorPosition(group.SpawnAnchor)) - centre);
-            const RowCheck wave{row.where + ", wave " + group.WaveId};
-            for (const CharacterRow* unit : MadeFrom(*group.Zombie)) {
-                const auto prefab = Assets::LoadNow<Template>(unit->PrefabAddr);
-                const Character& enemy = *prefab->Prototype().GetComponent<Character>();
-                const WeaponRow* shortest = nullptr;
-                float range = 0, baseRange = 0;
-                for (const auto& weapon : unit->Weapons) {
-                    const float base = weapon->BaseStats.Get(ATK_RANGE);
-                    const float boosted = WithBonuses(base, group.ModifyFlatStats.Get(ATK_RANGE),
-                                                      group.ModifyMultiplierStats.Get(ATK_RANGE));
-                    if (!shortest || boosted < range) shortest = &*weapon, range = boosted, baseRange = base;
-                }
-                if (!shortest) continue;
-                const auto mount = Assets::LoadNow<Template>(shortest->PrefabAddr)
-                                       ->Prototype()
-                                       .GetComponent<Weapon>()
-                                       ->MountPoint(enemy);
-                if (!mount) continue;  // it searches from where it was made, far from the train
-                const Vec2 offset(*mount);
-                const float along = from ? glm::dot(*from, offset) : -glm::length(offset);
-                const auto body = [&](float searchRange) {
-                    const float at = stop(searchRange);
-                    return -along + std::sqrt(std::max(0.f, along * along - SqrLength(offset) + at * at));
-                };
-                const float hit =
-                    reach + ExtentOn(*prefab, MaskOf(Layers::ZOMBIES) | MaskOf(Layers::BOSSES)).value_or(0);
-                const auto why = [&](float searchRange) {
-                    return fmt::format(
-                        "{} stops {:.2f} from the city on the track of {}, where a full train of {} always has a wagon "
-                        "in the reach of {}, but no weapon of the train hits it farther out than {:.2f} ({}): it is "
-                        "never hit",
-                        unit->Id, body(searchRange), level.PrefabAddr, train.most, shortest->Id, hit, farthest);
-                };
-                if (body(baseRange) > hit)
-                    At("Weapons", shortest->Id)
-                        .Require(false, "BaseStats", fmt::format("ATK_RANGE={}: {}", baseRange, why(baseRange)));
-                wave.Require(body(range) <= hit,
-                             group.ModifyMultiplierStats.Has(ATK_RANGE) ? "ModifyMultiplierStats" : "ModifyFlatStats",
-                             fmt::format("ATK_RANGE of {} made {}: {}", baseRange, range, why(range)));
-            }
+            for (const CharacterRow* unit : MadeFrom(*group.Zombie))
+                CheckReach(*field, *unit, group, from, {row.where + ", wave " + group.WaveId});
         }
+    }
+
+    void CheckReach(const Field& field, const CharacterRow& unit, const LevelWave& group, std::optional<Vec2> from,
+                    const RowCheck& wave) const {
+        const WeaponRow* shortest = nullptr;
+        float range = 0, baseRange = 0;
+        for (const auto& weapon : unit.Weapons) {
+            const float base = weapon->BaseStats.Get(ATK_RANGE);
+            const float boosted =
+                WithBonuses(base, group.ModifyFlatStats.Get(ATK_RANGE), group.ModifyMultiplierStats.Get(ATK_RANGE));
+            if (!shortest || boosted < range) shortest = &*weapon, range = boosted, baseRange = base;
+        }
+        if (!shortest) return;
+        const auto prefab = Assets::LoadNow<Template>(unit.PrefabAddr);
+        const Character& enemy = *prefab->Prototype().GetComponent<Character>();
+        const auto mount =
+            Assets::LoadNow<Template>(shortest->PrefabAddr)->Prototype().GetComponent<Weapon>()->MountPoint(enemy);
+        if (!mount) return;  // it searches from where it was made, far from the train
+        // Where its middle stands, when the train holds it out of the city's reach.
+        const auto middle = [&](float searchRange) -> std::optional<float> {
+            const std::optional<float> held = field.HeldAt(searchRange);
+            return held ? std::optional(MiddleAt(Vec2(*mount), from, *held)) : std::nullopt;
+        };
+        // Its template may be what was changed.
+        const std::string offMiddle = *mount == Vec3{0}
+                                          ? ""
+                                          : fmt::format(", whose {} searches from ({}, {}) off its middle in {},",
+                                                        shortest->Id, mount->x, mount->y, unit.PrefabAddr);
+        const float hit = field.reach + ExtentOn(*prefab, MaskOf(Layers::ZOMBIES) | MaskOf(Layers::BOSSES)).value_or(0);
+        const auto hidden = [&](float searchRange) { return middle(searchRange).value_or(0) > hit; };
+        const auto why = [&](float searchRange) {
+            return fmt::format(
+                "{}{} stops {:.2f} from the city on the track of {}, where a full train of {} always has a wagon in "
+                "the "
+                "reach of {}, but no weapon of the train hits it farther out than {:.2f} ({}): it is never hit",
+                unit.Id, offMiddle, *middle(searchRange), field.level->PrefabAddr, field.wagons, shortest->Id, hit,
+                field.farthest);
+        };
+        if (hidden(baseRange))
+            At("Weapons", shortest->Id)
+                .Require(false, "BaseStats", fmt::format("ATK_RANGE={}: {}", baseRange, why(baseRange)));
+        wave.Require(!hidden(range),
+                     group.ModifyMultiplierStats.Has(ATK_RANGE) ? "ModifyMultiplierStats" : "ModifyFlatStats",
+                     fmt::format("ATK_RANGE of {} made {}: {}", baseRange, range, why(range)));
     }
 
     /// A unit and the units that its skills bring in, which take its wave's bonuses.

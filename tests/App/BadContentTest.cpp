@@ -63,6 +63,7 @@ const Mistake Mistakes[] = {
      {"Sheets/Perks.csv:1: sheet Skills (_Container.json: sheets.Skills)", "no such column"}},
     InSheet("Levels", ",CORE001,", ",WALKER,", "row LEVEL1, column Core: \"WALKER\" is not a city"),
     InSheet("Levels", ",WALKER,", ",,", "row LEVEL1, wave W1, column Zombie"),
+    InSheet("Levels", ",W1,WALKER,", ",W1,CAR001,", "row LEVEL1, column Zombie: \"CAR001\" is not an enemy"),
     // A reference names a row of the kind that its reader makes of it, and is refused at its own cell.
     InSheet("Skills", "BLOBLING BLOBLING", "CORE001 CORE001",
             "row SPLIT_BLOB, column NewCharacter.News: \"CORE001\" is not an enemy"),
@@ -82,6 +83,13 @@ const Mistake Mistakes[] = {
      {{"Sheets/Characters.csv", "(BLOBLING,(?:[^,]*,){7}),", "$1SPLIT_BLOB,"}}},
     InSheet("Projectiles", ",FX001,", ",FX020,",
             "row ROCKET, column Effects: \"FX020\" is not an effect that can be made"),
+    // A projectile is set up only when it is sent out as its class is made for: along a direction, or at a unit.
+    InSheet("Weapons", "SCRATCH,ATK_SPEED=1.3", "BULLET,ATK_SPEED=1.3",
+            "row CLAWS, column Projectiles: BULLET is a MachineGunBullet (Projectiles/Bullet.prefab, as "
+            "Sheets/Projectiles.csv: sheet Projectiles, row BULLET, column PrefabAddr has it), which does nothing when "
+            "it is sent at a unit, as a ZombieBasicWeapon (Weapons/Claws.prefab"),
+    InSheet("Perks", "WPN001,BULLET,", "WPN001,SCRATCH,",
+            "row PERK105, column NewProjectile.News: SCRATCH is a BaseZombieBullet"),
     InSheet("Levels", ",Levels/Level1", ",Levels/Nowhere", "column PrefabAddr: Levels/Nowhere.prefab.json"),
     InSheet("Levels", "UI/Levels/Level1", "UI/Badge", "column IconAddr"),
     InSheet("Levels", R"(HP=[\d.]+)", "MOVE_SPEED=-1", "column ModifyMultiplierStats"),
@@ -92,9 +100,18 @@ const Mistake Mistakes[] = {
     InSheet("Weapons", "Patterns/Single", "Levels/Track", "column ProjectilePatternAddr"),
     // An enemy that stops where no weapon of a full train reaches it is never hit: rockets reach 6.02 from the city.
     InSheet("Weapons", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.4",
-            "row SLAM, column BaseStats: ATK_RANGE=3.4: BRUTE stops 6.09 from the city"),
+            "row SLAM, column BaseStats: ATK_RANGE=3.4: BRUTE, whose SLAM searches from (0, -0.9) off its middle in "
+            "Units/Brute.prefab, stops 6.09 from the city"),
     InSheet("Levels", "LINE_PATTERN,TOP,HP=1.7", "LINE_PATTERN,TOP,HP=1.7 ATK_RANGE=6",
             "row LEVEL2, wave W7, column ModifyMultiplierStats: ATK_RANGE of 0.5 made 3.5"),
+    // What the weapon searches from is named too, with the template that puts it there.
+    {"Sheets/Weapons.csv",
+     "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5",
+     "SLAM,ATK_SPEED=1.7 ATK_RANGE=3",
+     {"Sheets/Weapons.csv",
+      "row SLAM, column BaseStats: ATK_RANGE=3: BRUTE, whose SLAM searches from (0, -1.5) off "
+      "its middle in Units/Brute.prefab, stops 6.27 from the city"},
+     {{"Units/Brute.prefab.json", R"("position": *\[0, -0.9\])", R"("position": [0, -1.5])"}}},
     InSheet("Projectiles", "Projectiles/Blow.prefab", "", "column PrefabAddr"),
     InSheet("Skills", "Skills/Split", "Units/Blob", "column PrefabAddr"),
     InSheet("Effects", R"(MOVE_SPEED=[\d.]+)", "", "column BaseStats: MOVE_SPEED"),
@@ -559,10 +576,19 @@ const Sound SoundContent[] = {
       {"Sheets/Levels.csv", "BRUTE,3,1,1,1,LINE_PATTERN,TOP,", "BRUTE,3,1,1,1,LINE_PATTERN,BOTTOM,"},
       {"Sheets/Levels.csv", "W6,RAMMER,12,1,1,1,LINE_PATTERN,TOP,", "W6,BRUTE,12,1,1,1,LINE_PATTERN,BOTTOM,"}}},
     {{{"Sheets/Weapons.csv", "SPIT,ATK_SPEED=2.2 ATK_RANGE=2.3", "SPIT,ATK_SPEED=2.2 ATK_RANGE=4"}}},
+    // One that the train never hits, but whose reach comes to the city, fights it: the battle ends, here in a loss.
+    {Play::Battle,
+     {{"Units/Brute.prefab.json", R"("position": *\[0, -0.9\])", R"("position": [0, -5])"},
+      {"Sheets/Levels.csv", "W6,RAMMER,12,1,1,1,LINE_PATTERN,TOP,", "W6,BRUTE,12,1,1,1,LINE_PATTERN,TOP,"}}},
     // An enemy that is given nothing to attack with is asked for no attack.
     {Play::Battle,
      {{"Sheets/Characters.csv", "(WALKER,(?:[^,]*,){6})CLAWS,", "$1,"},
       {"Art/Enemies/Walker.skeleton.json", R"("Attack" *:)", R"("Lurch":)"}}},
+    // A weapon may fire another's projectiles, when it sends them out as their class is made for.
+    {Play::Battle,
+     {{"Sheets/Weapons.csv", "Row.asset,BULLET,", "Row.asset,LASER,"},
+      {"Sheets/Weapons.csv", "WideRow.asset,LOG,", "WideRow.asset,BULLET,"}}},
+    {Play::Battle, {{"Sheets/Weapons.csv", "SCRATCH,ATK_SPEED=1.3", "ROCKET,ATK_SPEED=1.3"}}},
     // Only a weapon on the player's side searches by the crowd: an enemy's, and a skill, fall back on no strategy.
     {Play::Battle,
      {{"Levels/Level.base.json", R"("grid": *"Grid",)", ""}, {"Sheets/Skills.csv", ",CLOSEST,", ",CROWDED,"}}},

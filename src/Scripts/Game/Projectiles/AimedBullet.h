@@ -10,6 +10,7 @@ namespace Qorbel::Lumvark::Gameplay {
 class AimedBullet : public Projectile {
 public:
     using Projectile::Initialize;
+    bool Takes(Aim aim) const override { return aim == Aim::AtUnit; }
     void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Ref<Transform> aimedAt) override;
     void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Ref<Character> aimedAt) override;
     bool WasCollision() override;

@@ -52,6 +52,8 @@ public:
     void OnTargetTakeDamage();
     /// The hit test. It notes the units it finds in `struck`.
     virtual bool WasCollision() { return false; }
+    /// Whether its class is set up when a weapon sends it out so.
+    virtual bool Takes(Aim aim) const = 0;
 
     void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Vec3 direction) override;
     void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Ref<Transform> aimedAt) override;

@@ -12,6 +12,10 @@
 
 namespace Qorbel::Lumvark::Gameplay {
 
+/// How a weapon sends out what it fires: along a direction, or at a unit. A projectile's class is set up by the form of
+/// `Initialize` that belongs to one of these, or to both, and does nothing when it is sent out otherwise.
+enum class Aim : uint8_t { Along, AtUnit };
+
 /// What a unit asks of anything it carries as a weapon.
 class IWeapon : public HasRow<WeaponRow>, public HasStats {
 public:
@@ -74,6 +78,8 @@ public:
     /// Where the weapon hangs on that owner, in the owner's space, and so where it searches from; none when it stays
     /// where it was made.
     virtual std::optional<Vec3> MountPoint(const Character&) const { return Vec3{0}; }
+    /// How it sends out its projectiles.
+    virtual Aim Sends() const { return Aim::AtUnit; }
 
     void Initialize(const WeaponRow& data, Character& unit) override;
     void StartFire() override {}

@@ -7,6 +7,7 @@ namespace Qorbel::Lumvark::Gameplay {
 /// A blow rather than a shot: it hurts its target as it is made, and never flies or ages.
 class InstantBullet : public Projectile {
 public:
+    bool Takes(Aim aim) const override { return aim == Aim::AtUnit; }
     void ExecuteUpdate() override {}
     /// At its own place, turned away from what it hit.
     Task<> DealEffect() override;

@@ -8,6 +8,7 @@ namespace Qorbel::Lumvark::Gameplay {
 class SplittingBossLaser : public Projectile {
 public:
     using Projectile::Initialize;
+    bool Takes(Aim) const override { return true; }
     void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Vec3 direction) override;
     void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Ref<Character> aimedAt) override;
     void ExecuteUpdate() override;

@@ -10,6 +10,7 @@ public:
     /// Starts a new orbit at that angle, in degrees.
     void SetStartAngle(float angle);
 
+    bool Takes(Aim aim) const override { return aim == Aim::Along; }
     using Projectile::Initialize;
     void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Vec3 direction) override;
     bool WasCollision() override;

@@ -10,6 +10,7 @@ namespace Qorbel::Lumvark::Gameplay {
 /// Rolls straight ahead and hits everything across its width. It is drawn pointing up.
 class Log : public Projectile {
 public:
+    bool Takes(Aim aim) const override { return aim == Aim::Along; }
     using Projectile::Initialize;
     void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Vec3 direction) override;
     bool WasCollision() override;

@@ -8,6 +8,7 @@ namespace Qorbel::Lumvark::Gameplay {
 /// It is drawn pointing up.
 class MachineGunBullet : public Projectile {
 public:
+    bool Takes(Aim aim) const override { return aim == Aim::Along; }
     using Projectile::Initialize;
     void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Vec3 direction) override;
     bool WasCollision() override;

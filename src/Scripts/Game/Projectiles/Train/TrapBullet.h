@@ -10,6 +10,7 @@ public:
     /// Gives it an orbit, which it never follows.
     void SetStartAngle(float angle);
 
+    bool Takes(Aim aim) const override { return aim == Aim::Along; }
     using Projectile::Initialize;
     void Initialize(const ProjectileRow& data, Pin<Weapon> weapon, Vec3 direction) override;
     bool WasCollision() override;

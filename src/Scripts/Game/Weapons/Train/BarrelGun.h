@@ -7,6 +7,7 @@ namespace Qorbel::Lumvark::Gameplay {
 /// A gun that faces its target and fires straight at it on its skeleton's "Attack" event.
 class BarrelGun : public Weapon {
 public:
+    Aim Sends() const override { return Aim::Along; }
     void Declare(Fields& fields) override;
     void OnValidate() override { rig.CheckAttack(); }
     void ExecuteUpdate() override;

@@ -8,6 +8,7 @@ namespace Qorbel::Lumvark::Gameplay {
 /// Breathes fire outward from its wagon whenever its cooldown allows, and roars for as long as a flame burns.
 class FlameGun : public Weapon {
 public:
+    Aim Sends() const override { return Aim::Along; }
     void PlayFireSFX();
 
     void Declare(Fields& fields) override;

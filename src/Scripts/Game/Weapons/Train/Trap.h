@@ -7,6 +7,7 @@ namespace Qorbel::Lumvark::Gameplay {
 /// Lays a ring around the core when an enemy is near.
 class Trap : public Weapon {
 public:
+    Aim Sends() const override { return Aim::Along; }
     void StartFire() override;
 
 private:
