@@ -496,9 +496,10 @@ private:
         if (hidden(baseRange))
             At("Weapons", shortest->Id)
                 .Require(false, "BaseStats", fmt::format("ATK_RANGE={}: {}", baseRange, why(baseRange)));
-        wave.Require(!hidden(range),
-                     group.ModifyMultiplierStats.Has(ATK_RANGE) ? "ModifyMultiplierStats" : "ModifyFlatStats",
-                     fmt::format("ATK_RANGE of {} made {}: {}", baseRange, range, why(range)));
+        if (hidden(range))
+            wave.Require(false,
+                         group.ModifyMultiplierStats.Has(ATK_RANGE) ? "ModifyMultiplierStats" : "ModifyFlatStats",
+                         fmt::format("ATK_RANGE of {} made {}: {}", baseRange, range, why(range)));
     }
 
     /// A unit and the units that its skills bring in, which take its wave's bonuses.
