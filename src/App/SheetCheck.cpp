@@ -487,9 +487,8 @@ private:
         const auto hidden = [&](float searchRange) { return middle(searchRange).value_or(0) > hit; };
         const auto why = [&](float searchRange) {
             return fmt::format(
-                "{}{} stops {:.2f} from the city on the track of {}, where a full train of {} always has a wagon in "
-                "the "
-                "reach of {}, but no weapon of the train hits it farther out than {:.2f} ({}): it is never hit",
+                "{}{} stops {:.2f} from the city on the track of {}, where a full train of {} always has a wagon "
+                "in the reach of {}, but no weapon of the train hits it farther out than {:.2f} ({}): it is never hit",
                 unit.Id, offMiddle, *middle(searchRange), field.level->PrefabAddr, field.wagons, shortest->Id, hit,
                 field.farthest);
         };

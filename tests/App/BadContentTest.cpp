@@ -295,9 +295,8 @@ const Mistake Mistakes[] = {
     {"Units/Boss.base.json",
      R"("Units/Enemy.base")",
      R"("UI/Levels/Wagon.base")",
-     {"Units/Brute.prefab.json: \"Brute\" (from UI/Levels/Wagon.base.json, Units/Boss.base.json) has a RectTransform "
-      "but "
-      "no Canvas"}},
+     {"Units/Brute.prefab.json: \"Brute\" (from UI/Levels/Wagon.base.json, Units/Boss.base.json)",
+      "has a RectTransform but no Canvas"}},
     // A canvas that a base no longer gives is named with the base that was to give it.
     {"UI/Screen.base.json",
      R"("Canvas": \{\}, *)",
