@@ -37,10 +37,12 @@ void RequireCanvases(const Template& loaded) {
     for (const auto& rect : loaded.Prototype().GetComponentsInChildren<RectTransform>(Inactive::Include)) {
         const SceneObject& object = rect->GetObject();
         if (object.GetComponentInParent<Canvas>()) continue;
-        // The first one found is the highest, and the canvas was to come with what is above it.
-        const Ref<SceneObject> parent = object.Parent();
+        // The first one found is the highest. The canvas was to come with what is above it, so the object at the top
+        // of its chain is named too, with the files that wrote it.
+        const SceneObject* top = &object;
+        while (top->Parent() && top->Parent()->Parent()) top = top->Parent().Get();
         Refuse(loaded, Named(loaded, object) + " has a RectTransform but no Canvas at or above it" +
-                           (parent && parent->Parent() ? ", nor does " + Named(loaded, *parent) + " hold one" : ""));
+                           (top != &object ? ", nor does " + Named(loaded, *top) + " hold one" : ""));
     }
 }
 

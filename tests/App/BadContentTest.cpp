@@ -302,7 +302,12 @@ const Mistake Mistakes[] = {
      R"("Canvas": \{\}, *)",
      "",
      {"Scenes/PopupEnd.scene.json", "has a RectTransform but no Canvas",
-      "nor does \"PopupEnd/Canvas\" (from UI/Screen.base.json"}},
+      "nor does \"PopupEnd\" (from UI/Screen.base.json"}},
+    {"UI/Popup.base.json",
+     R"("Canvas": *\{"children": *\{"Content": *\{"components": *\{"YwVelticScaleAnimation": *\{\}\}\}\}\})",
+     R"("Canvas": null)",
+     {"Scenes/PopupEnd.scene.json", "has a RectTransform but no Canvas",
+      "nor does \"PopupEnd\" (from UI/Screen.base.json, UI/Popup.base.json"}},
     // Only a canvas lays out and draws what it holds: beside the popup's, nothing would.
     {"Scenes/PopupPause.scene.json",
      R"(\{"children": *\{)",
