@@ -655,6 +655,8 @@ const Sound SoundContent[] = {
     {Play::Battle,
      {{"UI/PerkTierResource.asset.json", R"("Flame", *("perkIcon": *"Art/UI/Perks/FlameWagon.svg"))",
        R"("Flame Thrower", $1)"}}},
+    // With no home screen named, the back key at the first screen quits, and the rest plays as ever.
+    {Play::Battle, {{"Scenes/Main.scene.json", R"("m_HomeSceneName": *"ScreenHome")", R"("m_HomeSceneName": "")"}}},
     // A burst that takes itself away beside the close button leaves the button be, as does an arrow that goes.
     {Play::Battle,
      {{"UI/Tutorial/BattleStep.base.json", R"("CityArrow": *\{)",
