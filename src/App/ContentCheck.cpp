@@ -67,7 +67,9 @@ void CheckOpened(const std::string& scene) {
     CheckField(RequireIn<YwRoot>(scene)->GetObject().Name() == scene, Scenes::AddressOf(scene) + ".json",
                "the object with the YwRoot must have the scene's name");
     // The scene manager shows, hides and goes back from a screen or popup through its controller.
-    if (scene != "YwEmpty") RequireIn<YwController>(scene);
+    if (scene == "YwEmpty") return;
+    RequireIn<YwController>(scene);
+    CheckControlsTakePresses(*Assets::LoadNow<Template>(Scenes::AddressOf(scene)));
 }
 
 /// The screens that the main scene names for the scene manager to open: the first one always, the home one if any.

@@ -5,6 +5,8 @@
 #include "Platform/Physics/Collider.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/UI/Canvas.h"
+#include "Platform/UI/Controls.h"
+#include "Platform/UI/Hierarchy.h"
 #include "Plugins/YwSystem/YwRoot.h"
 #include "Scripts/Game/Characters/Character.h"
 #include "Scripts/Game/Effects/Effect.h"
@@ -106,7 +108,59 @@ bool CheckSetUpMembers(const Template& loaded) {
     return setUp != nullptr;
 }
 
+/// The objects that show as the template stands: the active ones below active ones, parents first.
+void CollectShown(const SceneObject& object, std::vector<const SceneObject*>& shown) {
+    shown.push_back(&object);
+    for (const SceneObject& child : object.Children())
+        if (child.IsActive()) CollectShown(child, shown);
+}
+
 }  // namespace
+
+void CheckControlsTakePresses(const Template& screen) {
+    std::vector<const SceneObject*> shown;
+    CollectShown(screen.Prototype(), shown);
+    std::vector<Ref<Canvas>> canvases;
+    for (const SceneObject* object : shown)
+        if (const Ref<Canvas> canvas = object->GetComponent<Canvas>(); canvas && canvas->IsEnabled())
+            canvases.push_back(canvas);
+    // Each outermost canvas fits itself to the screen and lays out all below it, nested canvases included; what fits
+    // the layout by itself then does, from the rectangles laid out, and the canvases lay out what it changed.
+    const auto layOut = [&] {
+        for (const Ref<Canvas>& canvas : canvases) {
+            const Ref<SceneObject> parent = canvas->GetObject().Parent();
+            if (canvas->IsScreenSpace() && !(parent && parent->GetComponentInParent<Canvas>())) canvas->LayOut();
+        }
+    };
+    layOut();
+    for (const SceneObject* object : shown)
+        for (const Pin<Component>& component : object->Components())
+            if (auto* fitter = component->As<ILayoutFitter>(); fitter && component->IsEnabled()) fitter->FitLayout();
+    layOut();
+    canvases = Canvases::FrontToBack(std::move(canvases));
+
+    const Vec2 size = Runtime::Current().display.size;
+    for (const SceneObject* object : shown) {
+        const Ref<Control> control = object->GetComponent<Control>();
+        if (!control || !control->IsEnabled() || !control->interactable) continue;
+        const Ref<Canvas> canvas = object->GetComponentInParent<Canvas>();
+        if (!canvas || !canvas->IsScreenSpace()) continue;
+        const Rect placed = control->GetRectTransform().WorldRect();
+        if (placed.size.x <= 0 || placed.size.y <= 0)
+            Refuse(screen, Named(screen, *object) + " shows at no size, so it can never be pressed");
+        const Vec2 centre = placed.Center();
+        if (!Rect{{0, 0}, size}.Contains(centre))
+            Refuse(screen, fmt::format("{} shows with its centre at ({:.0f}, {:.0f}), off a screen of {}x{}, so it can "
+                                       "never be pressed",
+                                       Named(screen, *object), centre.x, size.y - centre.y, size.x, size.y));
+        const Ref<SceneObject> receiver = ReceiverAt(canvases, centre);
+        if (receiver.Get() != object)
+            Refuse(screen, fmt::format("{} shows, but a press on its centre would {}, so it can never be pressed",
+                                       Named(screen, *object),
+                                       receiver ? "go to " + Named(screen, *receiver) + ", which lies over it"
+                                                : "pass through it"));
+    }
+}
 
 void CheckTemplate(const Template& loaded) {
     CheckUnitColliders(loaded);

@@ -489,6 +489,25 @@ const Mistake Mistakes[] = {
      R"("Image": *\{[^}]*\},)",
      "",
      {"UI/Badge.prefab.json", "components.NotiScaleEffect", "no Image"}},
+    // A control that shows where no press reaches it: under another, at no size, or off the screen.
+    {"UI/BottomBar.prefab.json",
+     R"("pivot": *\[0.5, 0\])",
+     R"("pivot": [0.5, -4])",
+     {"Scenes/SceenTalentCards.scene.json", "UI/BottomBar.prefab.json", "which lies over it"}},
+    {"Scenes/PopupPerks.scene.json",
+     R"(\[0, -176\])",
+     "[0, 112]",
+     {"Scenes/PopupPerks.scene.json: \"PopupPerks/Canvas/Content/Page/Perk1\" (from UI/Battle/PerkCard.prefab.json) "
+      "shows, but a press on its centre would go to \"PopupPerks/Canvas/Content/Page/Perk2\""}},
+    // Without its margins the stage has no room, and the block that fits itself into it shrinks to nothing.
+    {"Scenes/ScreenHome.scene.json",
+     R"("RectTransform": *\{"margins": *\[0, 170, 0, 250\]\})",
+     R"("RectTransform": {})",
+     {"Scenes/ScreenHome.scene.json: \"ScreenHome/Canvas/Content/Stage/Fit/Start/Play\"", "shows at no size"}},
+    {"Scenes/ScreenHome.scene.json",
+     R"("position": *\[96, -96\])",
+     R"("position": [96, 96])",
+     {"\"ScreenHome/Canvas/Content/Settings\"", "off a screen of 1080x1920"}},
     // The screen's base gave the screen's controller nothing, so it is not named.
     {"Scenes/ScreenHome.scene.json",
      R"("btnPlay": *"[^"]*")",
@@ -561,6 +580,11 @@ void PrintTo(const Sound& sound, std::ostream* out) {
 
 // Each of these is unusual but plays, and must not be refused.
 const Sound SoundContent[] = {
+    // A shine in front of Play that lets presses through.
+    {Play::Battle,
+     {{"Scenes/ScreenHome.scene.json", R"("Gold": *\{[^}]*\},)",
+       R"($&"Shine": {"components": {"RectTransform": {"position": [0, -540], "size": [640, 240]},
+          "Image": {"sprite": "Art/UI/Panel.svg", "color": "#ffffff40", "blocksPointer": false}}},)"}}},
     // Splits that end are played out, and a death skill of a unit that does not split as it dies is never made.
     {Play::Battle,
      {{"Sheets/Skills.csv", "GAZER GAZER", "SLIME_KING SLIME_KING"},

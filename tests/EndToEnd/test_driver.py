@@ -38,11 +38,13 @@ class Driver(ProgramTest):
 
     def test_autoplay_takes_another_card_when_the_one_it_chose_is_covered(self):
         content = shutil.copytree(CONTENT, self.folder / "content")
-        scene = content / "Scenes/PopupPerks.scene.json"
-        # The third card lies on the second, which no press can reach then.
-        text, count = re.subn(r'("Perk2": .*"position": )\[0, -176\]', r"\g<1>[0, 112]", scene.read_text(), count=1)
+        tutorial = content / "Services/Tutorial.prefab.json"
+        # A sticker on the tutorial's canvas, in front of the popups, lies on the second card, which no press can reach
+        # then. The popup alone lays out as ever.
+        sticker = '"Sticker": {"components": {"RectTransform": {"position": [0, 112], "size": [240, 240]}, "Image": {}}},'
+        text, count = re.subn(r'"children": \{', r"\g<0>" + sticker, tutorial.read_text(), count=1)
         self.assertEqual(count, 1)
-        scene.write_text(text)
+        tutorial.write_text(text)
         end = self.drive("--content", content, "--data", self.data, script=TO_BATTLE + "autoplay 1200\nstate")[-1]
         self.assertIn("PopupEnd", end["popups"])
 

@@ -78,8 +78,9 @@ Canvases::Canvases() {
     Pointer::Get();  // from now on there is something to press
 }
 
-std::vector<Ref<Canvas>> Canvases::FrontToBack() const {
-    std::vector<Ref<Canvas>> sorted = enabled;
+std::vector<Ref<Canvas>> Canvases::FrontToBack() const { return FrontToBack(enabled); }
+
+std::vector<Ref<Canvas>> Canvases::FrontToBack(std::vector<Ref<Canvas>> sorted) {
     std::erase_if(sorted, [](const Ref<Canvas>& canvas) { return !canvas->IsScreenSpace(); });
     std::ranges::sort(sorted, std::greater{},
                       [](const Ref<Canvas>& canvas) { return std::pair(canvas->sortingOrder, canvas->Id()); });

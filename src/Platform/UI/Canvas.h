@@ -17,6 +17,16 @@ enum class RenderMode {
     WorldSpace,
 };
 
+/// For a component that shapes the layout to the screen by itself, at moments of its own: the start-up check asks it to
+/// do now what it would do of its own accord, so that a screen can be laid out as it will stand.
+class ILayoutFitter {
+public:
+    virtual void FitLayout() = 0;
+
+protected:
+    ~ILayoutFitter() = default;
+};
+
 /// Shows the graphics and renderers at and below its object, parents first.
 /// A canvas inside another keeps its rectangle and only gives its part a sorting order of its own.
 class Canvas final : public Drawable {
@@ -81,6 +91,8 @@ public:
 
     /// Those in screen space.
     std::vector<Ref<Canvas>> FrontToBack() const;
+    /// Those of `canvases` in screen space, as they would take presses if they were the enabled ones.
+    static std::vector<Ref<Canvas>> FrontToBack(std::vector<Ref<Canvas>> canvases);
 
 private:
     friend Canvas;

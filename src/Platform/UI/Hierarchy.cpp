@@ -11,10 +11,12 @@
 namespace Platform {
 namespace {
 
+/// The walks enter only active objects below an active canvas, so a component there runs when it is enabled. So they
+/// also walk a template's objects, which never run, as they would be in a clone.
 template <class T>
 T* Running(const SceneObject& object) {
     T* found = object.GetComponent<T>().Get();
-    return found && found->IsActiveAndEnabled() ? found : nullptr;
+    return found && found->IsEnabled() ? found : nullptr;
 }
 
 bool SharesParentsCanvas(const SceneObject& child) { return child.IsActive() && !child.GetComponent<Canvas>(); }
@@ -72,6 +74,15 @@ SceneObject* HitInHierarchy(SceneObject& top, Vec2 worldPoint) {
         if (SharesParentsCanvas(child))
             if (SceneObject* hit = HitInHierarchy(child, worldPoint)) return hit;
     return TakesPresses(top) && RectTransform::Of(top).Contains(worldPoint) ? &top : nullptr;
+}
+
+Ref<SceneObject> ReceiverAt(const std::vector<Ref<Canvas>>& frontToBack, Vec2 worldPoint) {
+    SceneObject* object = nullptr;
+    for (const Ref<Canvas>& canvas : frontToBack)
+        if ((object = HitInHierarchy(canvas->GetObject(), worldPoint))) break;
+    while (object && !object->GetComponent<Control>() && !object->GetComponent<IPointerDownHandler>())
+        object = object->Parent().Get();
+    return object;
 }
 
 }  // namespace Platform

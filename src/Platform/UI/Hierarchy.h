@@ -6,6 +6,7 @@
 
 namespace Platform {
 
+class Canvas;
 class DrawList;
 
 /// Runs the layout groups and places the rectangles, parents first.
@@ -14,5 +15,7 @@ void LayOutHierarchy(const SceneObject& top);
 void DrawHierarchy(const SceneObject& top, DrawList& list);
 /// The front-most object whose control or blocking graphic covers the point; null when there is none.
 SceneObject* HitInHierarchy(SceneObject& top, Vec2 worldPoint);
+/// The nearest object at or above the front-most hit in those canvases that has a use for presses; null when none.
+Ref<SceneObject> ReceiverAt(const std::vector<Ref<Canvas>>& frontToBack, Vec2 worldPoint);
 
 }  // namespace Platform

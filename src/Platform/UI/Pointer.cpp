@@ -6,19 +6,7 @@
 namespace Platform {
 namespace {
 
-Ref<SceneObject> HitAt(Vec2 pixel) {
-    for (const Ref<Canvas>& canvas : Canvases::Get().FrontToBack())
-        if (SceneObject* hit = HitInHierarchy(canvas->GetObject(), pixel)) return hit;
-    return nullptr;
-}
-
-/// The nearest object at or above the hit that has a use for presses.
-Ref<SceneObject> ReceiverAt(Vec2 pixel) {
-    Ref<SceneObject> object = HitAt(pixel);
-    while (object && !object->GetComponent<Control>() && !object->GetComponent<IPointerDownHandler>())
-        object = object->Parent();
-    return object;
-}
+Ref<SceneObject> ReceiverAt(Vec2 pixel) { return ReceiverAt(Canvases::Get().FrontToBack(), pixel); }
 
 }  // namespace
 

@@ -23,10 +23,6 @@ void UIScaler::OnValidate() {
     CheckField(static_cast<bool>(GetComponent<CanvasScaler>()), "CanvasScaler", "its object has none for it to set");
 }
 
-void UIScaler::Awake() {
-    if (setupOnAwake) Setup();
-}
-
 void UIScaler::Update() {
     if (fittedTo && fittedTo != Runtime::Current().display.size) Setup();
 }
@@ -39,10 +35,6 @@ void UIScaler::Setup() {
     scaler->referenceResolution = {baseWidth, baseHeight};
     scaler->matchWidthOrHeight = baseHeight / ScreenSize().y >= baseWidth / ScreenSize().x ? 1 : 0;
     if (const auto canvas = GetComponent<Canvas>()) canvas->LayOut();
-}
-
-void UISaveZone::Awake() {
-    if (isSetupOnAwake) Setup();
 }
 
 void UISaveZone::Update() {

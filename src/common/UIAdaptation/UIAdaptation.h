@@ -1,18 +1,21 @@
 #pragma once
 
 #include "Platform/Render/Camera.h"
-#include "Platform/UI/RectTransform.h"
+#include "Platform/UI/Canvas.h"
 #include "common/Prelude.h"
 
 /// Components that fit the portrait layout to the device's screen. Once set up, each follows later changes of it.
 namespace Pellorin::Utilities::UIAdaptation {
 
 /// Scales the canvas on its object so that the whole base layout fits the screen.
-class UIScaler final : public Component {
+class UIScaler final : public Component, public ILayoutFitter {
 public:
     void Declare(Fields& fields) override;
     void OnValidate() override;
-    void Awake() override;
+    void Awake() override { FitLayout(); }
+    void FitLayout() override {
+        if (setupOnAwake) Setup();
+    }
     void Update() override;
     void Setup();
 
@@ -24,10 +27,13 @@ private:
 };
 
 /// Anchors its rectangle to the part of the screen that no notch or system bar covers.
-class UISaveZone final : public UIElement {
+class UISaveZone final : public UIElement, public ILayoutFitter {
 public:
     void Declare(Fields& fields) override { fields.Add("isSetupOnAwake", isSetupOnAwake); }
-    void Awake() override;
+    void Awake() override { FitLayout(); }
+    void FitLayout() override {
+        if (isSetupOnAwake) Setup();
+    }
     void Update() override;
     void Setup();
 
