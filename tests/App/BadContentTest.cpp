@@ -508,6 +508,11 @@ const Mistake Mistakes[] = {
      R"("position": *\[96, -96\])",
      R"("position": [96, 96])",
      {"\"ScreenHome/Canvas/Content/Settings\"", "off a screen of 1080x1920"}},
+    // A holder whose children the code clears must not hold what the code goes on using.
+    {"Scenes/ScreenGame.scene.json",
+     R"("bossHPBarContainer": *"Canvas/Content/Top/Bars/Bosses")",
+     R"("bossHPBarContainer": "Canvas/Content/Top/Bars/Experience")",
+     {"ScreenGame.bossHPBarContainer: the object \"Experience\"", "holds \"Label\", which \"levelTxt\" names"}},
     // The screen's base gave the screen's controller nothing, so it is not named.
     {"Scenes/ScreenHome.scene.json",
      R"("btnPlay": *"[^"]*")",

@@ -9,6 +9,8 @@
 
 namespace Platform {
 
+class SceneObject;
+
 /// The fields that content may set on a component, a data asset or a plain record, listed in its `Declare`:
 ///
 ///     void Declare(Fields& fields) override {
@@ -26,12 +28,15 @@ public:
         const std::type_info* type;
         Setter (*compile)(const JsonNode&, const ObjectLookup&);
         bool required;
+        /// For a field that names an object of a scene: that object, or null.
+        const SceneObject* (*referred)(const void*) = nullptr;
     };
 
     /// A field that keeps its default when the content leaves it out.
     template <class V>
     void Add(std::string_view name, V& field) {
         all.push_back({name, &field, &typeid(V), &CompileValue<V>, false});
+        if constexpr (requires { &Codec<V>::Referred; }) all.back().referred = &Codec<V>::Referred;
     }
 
     /// A field that the content must give.

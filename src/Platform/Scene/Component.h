@@ -211,6 +211,12 @@ struct Codec<Ref<T>> {
                         (*missing == typeid(T) ? "" : ", which its " + SimpleTypeName(typeid(T)) + " needs"));
         };
     }
+
+    static const SceneObject* Referred(const void* field) {
+        const T* named = static_cast<const Ref<T>*>(field)->Get();
+        if constexpr (std::derived_from<T, Transform>) return dynamic_cast<const SceneObject*>(named);
+        else return named ? &named->GetObject() : nullptr;
+    }
 };
 
 }  // namespace Platform

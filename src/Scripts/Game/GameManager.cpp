@@ -19,6 +19,8 @@ void GameManager::Declare(Fields& fields) {
     fields.Add("talentCards", talentCards);
 }
 
+void GameManager::OnValidate() { Utilities::CheckClearable(*this, *gameContainer, "gameContainer"); }
+
 void GameManager::Awake() {
     PersistentMonoSingleton::Awake();
     Initialize().Forget();

@@ -39,6 +39,7 @@ public:
     void ResumeGame();
 
     void Declare(Fields& fields) override;
+    void OnValidate() override;
     void Awake() override;
     void Update() override;
     void LateUpdate() override;

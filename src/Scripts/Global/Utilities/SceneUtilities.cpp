@@ -4,6 +4,25 @@
 
 namespace Qorbel::Lumvark::Global::Utilities {
 
+void CheckClearable(Component& owner, const Transform& holder, const std::string& field) {
+    const auto held = [&](const SceneObject& object) {
+        for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent())
+            if (above.Get() == &holder) return true;
+        return false;
+    };
+    const std::string clears = "and the code clears what it holds";
+    CheckReferred(!held(owner.GetObject()), field, holder.GetObject(),
+                  fmt::format("holds the {} itself, {}", SimpleTypeName(typeid(owner)), clears));
+    Fields fields;
+    owner.Declare(fields);
+    for (const Fields::Field& each : fields.All()) {
+        const SceneObject* named = each.referred && each.name != field ? each.referred(each.address) : nullptr;
+        CheckReferred(!named || !held(*named), field, holder.GetObject(),
+                      fmt::format("holds \"{}\", which \"{}\" names, {}", named ? named->Name() : "", each.name,
+                                  clears));
+    }
+}
+
 Task<> ClearChildren(Ref<Transform> transform) {
     const std::vector<Ref<SceneObject>> children = transform->ChildRefs();
     std::for_each(children.rbegin(), children.rend(), [](Ref<SceneObject> child) { Destroy(child); });

@@ -14,6 +14,9 @@ inline void Hide(Ref<Component> component) { component->GetObject().SetActive(fa
 
 /// Destroys every child, and finishes once they are gone: in the next frame at the earliest.
 Task<> ClearChildren(Ref<Transform> transform);
+/// For `OnValidate`, of a component that clears the holder that its field names: refuses the holder when it holds the
+/// component, or an object that another of the component's fields names, which the clearing would destroy.
+void CheckClearable(Component& owner, const Transform& holder, const std::string& field);
 
 /// Calls back after that many seconds of game time. The wait runs on `Executors`, so it outlives its owner.
 void TimeOut(Ref<Component> owner, float seconds, std::function<void()> callback);

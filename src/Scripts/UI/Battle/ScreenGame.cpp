@@ -37,6 +37,8 @@ void ScreenGame::Declare(Fields& fields) {
     fields.Require("btnPause", btnPause);
 }
 
+void ScreenGame::OnValidate() { Utilities::CheckClearable(*this, *bossHPBarContainer, "bossHPBarContainer"); }
+
 void ScreenGame::Awake() {
     YwController::Awake();
     btnPause->onClick.Connect(this, &ScreenGame::OnBtnPauseClicked);

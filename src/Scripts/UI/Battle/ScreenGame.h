@@ -13,6 +13,7 @@ namespace Qorbel::Lumvark::UI {
 class ScreenGame final : public YwController {
 public:
     void Declare(Fields& fields) override;
+    void OnValidate() override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

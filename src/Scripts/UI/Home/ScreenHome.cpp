@@ -35,6 +35,7 @@ void ScreenHome::Declare(Fields& fields) {
 void ScreenHome::OnValidate() {
     CheckReferred(static_cast<bool>(btnPlay->GetComponent<Image>()), "btnPlay", btnPlay->GetObject(),
                   "has no Image to grey out");
+    Utilities::CheckClearable(*this, *levelContainer, "levelContainer");
 }
 
 void ScreenHome::Awake() {
