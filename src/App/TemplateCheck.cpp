@@ -1,6 +1,7 @@
 #include "App/TemplateCheck.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "Platform/Physics/Collider.h"
 #include "Platform/Scene/Scenes.h"
@@ -108,6 +109,20 @@ bool CheckSetUpMembers(const Template& loaded) {
     return setUp != nullptr;
 }
 
+/// An object that is laid out, as a refusal of where it stands names it: with the files that wrote it, and those that
+/// wrote the objects above it, whose rectangles place it.
+std::string Placed(const Template& loaded, const SceneObject& object) {
+    std::vector<std::string> origins{loaded.OriginOf(object)};
+    std::vector<std::string> above;
+    for (Ref<SceneObject> each = object.Parent(); each && each->Parent(); each = each->Parent()) {
+        const std::string& origin = loaded.OriginOf(*each);
+        if (origin.empty() || std::ranges::find(origins, origin) != origins.end()) continue;
+        origins.push_back(origin);
+        above.push_back("\"" + each->Name() + "\"" + origin);
+    }
+    return Named(loaded, object) + (above.empty() ? "" : fmt::format(" in {}", fmt::join(above, ", ")));
+}
+
 /// The objects that show as the template stands: the active ones below active ones, parents first.
 void CollectShown(const SceneObject& object, std::vector<const SceneObject*>& shown) {
     shown.push_back(&object);
@@ -147,17 +162,17 @@ void CheckControlsTakePresses(const Template& screen) {
         if (!canvas || !canvas->IsScreenSpace()) continue;
         const Rect placed = control->GetRectTransform().WorldRect();
         if (placed.size.x <= 0 || placed.size.y <= 0)
-            Refuse(screen, Named(screen, *object) + " shows at no size, so it can never be pressed");
+            Refuse(screen, Placed(screen, *object) + " shows at no size, so it can never be pressed");
         const Vec2 centre = placed.Center();
         if (!Rect{{0, 0}, size}.Contains(centre))
             Refuse(screen, fmt::format("{} shows with its centre at ({:.0f}, {:.0f}), off a screen of {}x{}, so it can "
                                        "never be pressed",
-                                       Named(screen, *object), centre.x, size.y - centre.y, size.x, size.y));
+                                       Placed(screen, *object), centre.x, size.y - centre.y, size.x, size.y));
         const Ref<SceneObject> receiver = ReceiverAt(canvases, centre);
         if (receiver.Get() != object)
             Refuse(screen, fmt::format("{} shows, but a press on its centre would {}, so it can never be pressed",
-                                       Named(screen, *object),
-                                       receiver ? "go to " + Named(screen, *receiver) + ", which lies over it"
+                                       Placed(screen, *object),
+                                       receiver ? "go to " + Placed(screen, *receiver) + ", which lies over it"
                                                 : "pass through it"));
     }
 }

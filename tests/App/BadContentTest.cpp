@@ -497,8 +497,14 @@ const Mistake Mistakes[] = {
     {"Scenes/PopupPerks.scene.json",
      R"(\[0, -176\])",
      "[0, 112]",
-     {"Scenes/PopupPerks.scene.json: \"PopupPerks/Canvas/Content/Page/Perk1\" (from UI/Battle/PerkCard.prefab.json) "
+     {"Scenes/PopupPerks.scene.json: \"PopupPerks/Canvas/Content/Page/Perk1\" (from UI/Battle/PerkCard.prefab.json) in "
+      "\"Page\" (from UI/Page.base.json)",
       "shows, but a press on its centre would go to \"PopupPerks/Canvas/Content/Page/Perk2\""}},
+    // What places a control is named too: the rows of switches come from a base of their own.
+    {"UI/SwitchRow.base.json",
+     R"("RectTransform": *\{"anchor": *"Top", *"size": *\[740, 150\]\})",
+     R"("RectTransform": {})",
+     {"Scenes/PopupPause.scene.json", "in \"SoundRow\" (from UI/SwitchRow.base.json"}},
     // Without its margins the stage has no room, and the block that fits itself into it shrinks to nothing.
     {"Scenes/ScreenHome.scene.json",
      R"("RectTransform": *\{"margins": *\[0, 170, 0, 250\]\})",
@@ -513,6 +519,12 @@ const Mistake Mistakes[] = {
      R"("bossHPBarContainer": *"Canvas/Content/Top/Bars/Bosses")",
      R"("bossHPBarContainer": "Canvas/Content/Top/Bars/Experience")",
      {"ScreenGame.bossHPBarContainer: the object \"Experience\"", "holds \"Label\", which \"levelTxt\" names"}},
+    // A base that no longer gives a component that the file only adds to.
+    {"UI/Levels/Island.base.json",
+     R"("LevelAvatar": *\{[^}]*\},)",
+     "",
+     {"UI/Levels/Level1.prefab.json: components.LevelAvatar (not given by UI/Levels/Island.base.json): "
+      "\"rect\" is missing"}},
     // The screen's base gave the screen's controller nothing, so it is not named.
     {"Scenes/ScreenHome.scene.json",
      R"("btnPlay": *"[^"]*")",

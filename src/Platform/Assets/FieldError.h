@@ -26,6 +26,8 @@ public:
     }
 
     std::string file, path, reason;
+    /// For a refusal of a field that must be given and is not: its name, below `path`.
+    std::string missingField;
 };
 
 }  // namespace Platform

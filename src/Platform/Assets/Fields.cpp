@@ -22,9 +22,12 @@ Setter Fields::Compile(const void* sample, const JsonNode& node, const ObjectLoo
         const auto offset = static_cast<const std::byte*>(field->address) - static_cast<const std::byte*>(sample);
         setters.emplace_back(offset, field->compile(value, lookup));
     }
-    for (const Field& field : all)
-        if (field.required && (!node.Has(field.name) || node[field.name].IsNull()))
-            node.Fail(fmt::format("\"{}\" is missing", field.name));
+    for (const Field& field : all) {
+        if (!field.required || (node.Has(field.name) && !node[field.name].IsNull())) continue;
+        FieldError missing(node.File(), node.Path(), fmt::format("\"{}\" is missing", field.name));
+        missing.missingField = field.name;
+        throw missing;
+    }
 
     return [setters = std::move(setters)](void* target, CloneObjects objects) {
         for (const auto& [offset, set] : setters) set(static_cast<std::byte*>(target) + offset, objects);

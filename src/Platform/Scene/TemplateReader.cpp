@@ -26,7 +26,10 @@ public:
     std::string Attribute(const std::string& address, const FieldError& error) {
         const std::string file = address + ".json";
         if (!error.file.empty() && error.file != file) return error.what();
-        return FieldError::Join(file, error.path + FromClause(Sources(address, error.path)), error.reason);
+        // A field that no file writes, not even as a null, may have been meant to come with its component from a base.
+        const bool leftOut =
+            !error.missingField.empty() && !Read(address).writers.contains(Below(error.path, error.missingField));
+        return FieldError::Join(file, error.path + Origin(address, error.path, leftOut), error.reason);
     }
 
     /// The files other than the template's own that wrote what stands at `path` (as messages write it), or, when none
@@ -46,12 +49,15 @@ public:
     }
 
     /// What a message about the object at `path` adds to name its files: those that wrote it, and, for a child written
-    /// under a parent whose bases do not give it, those bases, which it may have been meant to come from.
-    std::string Origin(const std::string& address, const std::string& path) {
+    /// under a parent whose bases do not give it, those bases, which it may have been meant to come from. So too for a
+    /// component that its object's bases do not give, when `leftOut` says that what is refused is not written at all.
+    std::string Origin(const std::string& address, const std::string& path, bool leftOut = false) {
         std::vector<std::string> parts;
         if (const auto sources = Sources(address, path); !sources.empty())
             parts.push_back(fmt::format("from {}", fmt::join(sources, ", ")));
-        const auto& notGiven = Read(address).notGivenBy;
+        const Expanded& read = Read(address);
+        const auto& notGiven = leftOut && read.componentsNotGivenBy.contains(path) ? read.componentsNotGivenBy
+                                                                                  : read.notGivenBy;
         if (const auto found = notGiven.find(path); found != notGiven.end())
             parts.push_back(fmt::format("not given by {}", fmt::join(found->second, ", ")));
         return parts.empty() ? "" : fmt::format(" ({})", fmt::join(parts, "; "));
@@ -79,6 +85,8 @@ private:
         Writers writers;
         /// Children written without an "extends" of their own under a parent whose bases do not give them.
         Bases notGivenBy;
+        /// Components written on an object whose bases do not give them.
+        Bases componentsNotGivenBy;
     };
 
     /// "a.b[2].c" -> "a.b[2]" -> "a.b" -> "a" -> "".
@@ -126,8 +134,10 @@ private:
         return kept;
     }
 
-    /// `object` merged over what it extends, itself merged over what it inherits from its parent's base.
-    Json Expand(const JsonNode& object, Json inherited, const std::string& path, Expanded& into) {
+    /// `object` merged over what it extends, itself merged over what it inherits from its parent's base. `givenBy` are
+    /// the files that give what it inherits.
+    Json Expand(const JsonNode& object, Json inherited, const std::string& path, Expanded& into,
+                std::vector<std::string> givenBy = {}) {
         Bases& bases = into.bases;
         const auto members = object.Members();
         if (object.Has("extends")) {
@@ -142,6 +152,8 @@ private:
                 }
                 for (const auto& [below, files] : read.notGivenBy)
                     into.notGivenBy[below.empty() ? path : Below(path, below)] = files;
+                for (const auto& [below, files] : read.componentsNotGivenBy)
+                    into.componentsNotGivenBy[Below(path, below)] = files;
                 // What the base holds came through its file, also what it took from files of its own.
                 for (const auto& [below, files] : read.writers) {
                     auto& more = into.writers[below.empty() ? path : Below(path, below)];
@@ -153,11 +165,21 @@ private:
                 object["extends"].Fail(error.what());
             }
         }
+        // The files that give the object anything: those that it extends, and those that gave what it inherits.
+        givenBy.insert(givenBy.begin(), bases[path].begin(), bases[path].end());
+        givenBy = Distinct(std::move(givenBy));
         const std::string& file = object.File();
         for (const auto& [key, value] : members) {
-            if (key == "components") RequireInherited(value, inherited.value(key, Json::object()), bases[path]);
+            if (key == "components") {
+                const Json given = inherited.value(key, Json::object());
+                RequireInherited(value, given, bases[path]);
+                if (!givenBy.empty())
+                    for (const auto& [name, entry] : value.Members())
+                        if (!entry.IsNull() && !given.contains(name))
+                            into.componentsNotGivenBy[Below(Below(path, key), name)] = givenBy;
+            }
             if (key == "children") {
-                ExpandChildren(value, inherited["children"], path, into);
+                ExpandChildren(value, inherited["children"], path, into, givenBy);
             } else if (key != "extends") {
                 inherited.merge_patch(Json::object({{key, value.Raw()}}));
                 Wrote(value, Below(path, key), file, into.writers);
@@ -179,7 +201,8 @@ private:
     }
 
     /// The children of the object at `owner`.
-    void ExpandChildren(const JsonNode& children, Json& inherited, const std::string& owner, Expanded& into) {
+    void ExpandChildren(const JsonNode& children, Json& inherited, const std::string& owner, Expanded& into,
+                        const std::vector<std::string>& givenBy) {
         if (!inherited.is_object()) inherited = Json::object();
         RequireInherited(children, inherited, into.bases[owner]);
         const std::string path = Below(owner, "children");
@@ -188,10 +211,10 @@ private:
                 inherited.erase(name);
                 Wrote(child, Below(path, name), children.File(), into.writers);
             } else {
-                const std::vector<std::string>& parentBases = into.bases[owner];
-                if (!inherited.contains(name) && !parentBases.empty() && !child.Has("extends"))
-                    into.notGivenBy[Below(path, name)] = parentBases;
-                Json expanded = Expand(child, inherited.value(name, Json::object()), Below(path, name), into);
+                if (!inherited.contains(name) && !givenBy.empty() && !child.Has("extends"))
+                    into.notGivenBy[Below(path, name)] = givenBy;
+                Json expanded = Expand(child, inherited.value(name, Json::object()), Below(path, name), into,
+                                       inherited.contains(name) ? givenBy : std::vector<std::string>{});
                 inherited[name] = std::move(expanded);
             }
         }

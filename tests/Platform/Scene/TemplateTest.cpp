@@ -145,6 +145,12 @@ TEST_F(TemplateTest, ARefusalNamesOnlyTheFilesThatGaveTheRefusedField) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"extends": "Plain.base", "components": {"Barrel": {"length": null}}})",
          R"(Bad.prefab.json: components.Barrel: "length" is missing)"},
+        // A component that the bases do not give, and a field of it that no file writes, which it may have been meant
+        // to come with.
+        {R"({"extends": "Plain.base", "components": {"Barrel": {}}})",
+         R"(Bad.prefab.json: components.Barrel (not given by Plain.base.json): "length" is missing)"},
+        {R"({"extends": "Plain.base", "children": {"Shadow": {"components": {"Barrel": {}}}}})",
+         R"(Bad.prefab.json: children.Shadow.components.Barrel (not given by Plain.base.json): "length" is missing)"},
         {R"({"extends": "Turret.base", "components": {"Turret": {"shots": 0}}})",
          "Bad.prefab.json: components.Turret.shots: must be above 0"},
         {R"({"extends": "Zero.base", "position": [1, 1]})",
@@ -157,6 +163,9 @@ TEST_F(TemplateTest, ARefusalNamesOnlyTheFilesThatGaveTheRefusedField) {
         // A child that the bases do not give, which it may have been meant to come from.
         {R"({"extends": "Plain.base", "components": {"Turret": {"barrel": "Sight"}}, "children": {"Sight": {}}})",
          R"(Bad.prefab.json: components.Turret.barrel: the object "Sight" (not given by Plain.base.json) has no Barrel)"},
+        {R"({"extends": "Plain.base", "components": {"Turret": {"barrel": "Shadow/Sight"}},
+             "children": {"Shadow": {"children": {"Sight": {}}}}})",
+         R"(Bad.prefab.json: components.Turret.barrel: the object "Shadow/Sight" (not given by Plain.base.json) has no Barrel)"},
         {R"({"extends": "Plain.base", "components": {"Turret": {"barrel": "Shadow"}}})",
          R"(Bad.prefab.json: components.Turret.barrel: the object "Shadow" (from Plain.base.json) has no Barrel)"},
         // A child that a base took away is looked for in the object whose field names it.
