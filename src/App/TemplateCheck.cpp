@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <set>
+
 #include "Platform/Physics/Collider.h"
 #include "Platform/Scene/Scenes.h"
 #include "Platform/UI/Canvas.h"
@@ -123,6 +125,44 @@ std::string Placed(const Template& loaded, const SceneObject& object) {
     return Named(loaded, object) + (above.empty() ? "" : fmt::format(" in {}", fmt::join(above, ", ")));
 }
 
+/// What surely shows for as long as the template's objects above it do: an object that no component elsewhere names,
+/// so that no code takes it away or moves it, and that does not go by itself; and so too each object above it.
+class Fixed {
+public:
+    explicit Fixed(const SceneObject& top) { Collect(top); }
+
+    bool operator()(const SceneObject& object) const {
+        for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
+            if (handled.contains(each)) return false;
+            for (const Pin<Component>& component : each->Components())
+                if (component->IsEnabled() && component->PutsItsObjectAway()) return false;
+        }
+        return true;
+    }
+
+private:
+    void Collect(const SceneObject& object) {
+        for (const Pin<Component>& component : object.Components()) {
+            Fields fields;
+            component->Declare(fields);
+            for (const Fields::Field& field : fields.All()) {
+                const SceneObject* named = field.referred ? field.referred(field.address) : nullptr;
+                if (named && !Within(object, *named)) handled.insert(named);
+            }
+        }
+        for (const SceneObject& child : object.Children()) Collect(child);
+    }
+
+    /// Whether `object` is `top` or below it.
+    static bool Within(const SceneObject& object, const SceneObject& top) {
+        for (const SceneObject* each = &object; each; each = each->Parent().Get())
+            if (each == &top) return true;
+        return false;
+    }
+
+    std::set<const SceneObject*> handled;
+};
+
 /// The objects that show as the template stands: the active ones below active ones, parents first.
 void CollectShown(const SceneObject& object, std::vector<const SceneObject*>& shown) {
     shown.push_back(&object);
@@ -154,6 +194,7 @@ void CheckControlsTakePresses(const Template& screen) {
     layOut();
     canvases = Canvases::FrontToBack(std::move(canvases));
 
+    const Fixed fixed(screen.Prototype());
     const Vec2 size = Runtime::Current().display.size;
     for (const SceneObject* object : shown) {
         const Ref<Control> control = object->GetComponent<Control>();
@@ -168,12 +209,14 @@ void CheckControlsTakePresses(const Template& screen) {
             Refuse(screen, fmt::format("{} shows with its centre at ({:.0f}, {:.0f}), off a screen of {}x{}, so it can "
                                        "never be pressed",
                                        Placed(screen, *object), centre.x, size.y - centre.y, size.x, size.y));
-        const Ref<SceneObject> receiver = ReceiverAt(canvases, centre);
-        if (receiver.Get() != object)
-            Refuse(screen, fmt::format("{} shows, but a press on its centre would {}, so it can never be pressed",
-                                       Placed(screen, *object),
-                                       receiver ? "go to " + Placed(screen, *receiver) + ", which lies over it"
-                                                : "pass through it"));
+        if (ReceiverAt(canvases, centre).Get() == object) continue;
+        // What the code may take away or move is left to it.
+        const SceneObject* cover = HitAt(canvases, centre);
+        if (cover && !fixed(*cover)) continue;
+        Refuse(screen, fmt::format("{} shows, but a press on its centre would {}, so it can never be pressed",
+                                   Placed(screen, *object),
+                                   cover ? "land on " + Placed(screen, *cover) + ", which lies over it"
+                                         : "pass through it"));
     }
 }
 

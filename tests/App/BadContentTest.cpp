@@ -489,7 +489,8 @@ const Mistake Mistakes[] = {
      R"("Image": *\{[^}]*\},)",
      "",
      {"UI/Badge.prefab.json", "components.NotiScaleEffect", "no Image"}},
-    // A control that shows where no press reaches it: under another, at no size, or off the screen.
+    // A control that shows where no press reaches it: under another that no code takes away, at no size, or off the
+    // screen. What places it is named too: the page that the cards stand in comes from a base.
     {"UI/BottomBar.prefab.json",
      R"("pivot": *\[0.5, 0\])",
      R"("pivot": [0.5, -4])",
@@ -499,12 +500,7 @@ const Mistake Mistakes[] = {
      "[0, 112]",
      {"Scenes/PopupPerks.scene.json: \"PopupPerks/Canvas/Content/Page/Perk1\" (from UI/Battle/PerkCard.prefab.json) in "
       "\"Page\" (from UI/Page.base.json)",
-      "shows, but a press on its centre would go to \"PopupPerks/Canvas/Content/Page/Perk2\""}},
-    // What places a control is named too: the rows of switches come from a base of their own.
-    {"UI/SwitchRow.base.json",
-     R"("RectTransform": *\{"anchor": *"Top", *"size": *\[740, 150\]\})",
-     R"("RectTransform": {})",
-     {"Scenes/PopupPause.scene.json", "in \"SoundRow\" (from UI/SwitchRow.base.json"}},
+      "shows, but a press on its centre would land on \"PopupPerks/Canvas/Content/Page/Perk2\""}},
     // Without its margins the stage has no room, and the block that fits itself into it shrinks to nothing.
     {"Scenes/ScreenHome.scene.json",
      R"("RectTransform": *\{"margins": *\[0, 170, 0, 250\]\})",
@@ -597,6 +593,11 @@ void PrintTo(const Sound& sound, std::ostream* out) {
 
 // Each of these is unusual but plays, and must not be refused.
 const Sound SoundContent[] = {
+    // The lock and its hint in front of Play, which the code hides whenever it shows Play.
+    {Play::Battle,
+     {{"Scenes/ScreenHome.scene.json", 
+       R"re("Lock": (\{[\s\S]*?\n              \}),\n(\s*)"Start": (\{[\s\S]*?\n              \}))re",
+       "\"Start\": $3,\n$2\"Lock\": $1"}}},
     // A shine in front of Play that lets presses through.
     {Play::Battle,
      {{"Scenes/ScreenHome.scene.json", R"("Gold": *\{[^}]*\},)",

@@ -76,10 +76,14 @@ SceneObject* HitInHierarchy(SceneObject& top, Vec2 worldPoint) {
     return TakesPresses(top) && RectTransform::Of(top).Contains(worldPoint) ? &top : nullptr;
 }
 
-Ref<SceneObject> ReceiverAt(const std::vector<Ref<Canvas>>& frontToBack, Vec2 worldPoint) {
-    SceneObject* object = nullptr;
+SceneObject* HitAt(const std::vector<Ref<Canvas>>& frontToBack, Vec2 worldPoint) {
     for (const Ref<Canvas>& canvas : frontToBack)
-        if ((object = HitInHierarchy(canvas->GetObject(), worldPoint))) break;
+        if (SceneObject* hit = HitInHierarchy(canvas->GetObject(), worldPoint)) return hit;
+    return nullptr;
+}
+
+Ref<SceneObject> ReceiverAt(const std::vector<Ref<Canvas>>& frontToBack, Vec2 worldPoint) {
+    SceneObject* object = HitAt(frontToBack, worldPoint);
     while (object && !object->GetComponent<Control>() && !object->GetComponent<IPointerDownHandler>())
         object = object->Parent().Get();
     return object;

@@ -15,6 +15,8 @@ void LayOutHierarchy(const SceneObject& top);
 void DrawHierarchy(const SceneObject& top, DrawList& list);
 /// The front-most object whose control or blocking graphic covers the point; null when there is none.
 SceneObject* HitInHierarchy(SceneObject& top, Vec2 worldPoint);
+/// The front-most object in those canvases whose control or blocking graphic covers the point; null when there is none.
+SceneObject* HitAt(const std::vector<Ref<Canvas>>& frontToBack, Vec2 worldPoint);
 /// The nearest object at or above the front-most hit in those canvases that has a use for presses; null when none.
 Ref<SceneObject> ReceiverAt(const std::vector<Ref<Canvas>>& frontToBack, Vec2 worldPoint);
 
