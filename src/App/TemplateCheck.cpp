@@ -213,10 +213,10 @@ void CheckControlsTakePresses(const Template& screen) {
         // What the code may take away or move is left to it.
         const SceneObject* cover = HitAt(canvases, centre);
         if (cover && !fixed(*cover)) continue;
-        Refuse(screen, fmt::format("{} shows, but a press on its centre would {}, so it can never be pressed",
-                                   Placed(screen, *object),
-                                   cover ? "land on " + Placed(screen, *cover) + ", which lies over it"
-                                         : "pass through it"));
+        Refuse(screen,
+               fmt::format("{} shows, but a press on its centre would {}, so it can never be pressed",
+                           Placed(screen, *object),
+                           cover ? "land on " + Placed(screen, *cover) + ", which lies over it" : "pass through it"));
     }
 }
 

@@ -595,7 +595,7 @@ void PrintTo(const Sound& sound, std::ostream* out) {
 const Sound SoundContent[] = {
     // The lock and its hint in front of Play, which the code hides whenever it shows Play.
     {Play::Battle,
-     {{"Scenes/ScreenHome.scene.json", 
+     {{"Scenes/ScreenHome.scene.json",
        R"re("Lock": (\{[\s\S]*?\n              \}),\n(\s*)"Start": (\{[\s\S]*?\n              \}))re",
        "\"Start\": $3,\n$2\"Lock\": $1"}}},
     // A shine in front of Play that lets presses through.

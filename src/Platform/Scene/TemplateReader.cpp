@@ -56,8 +56,8 @@ public:
         if (const auto sources = Sources(address, path); !sources.empty())
             parts.push_back(fmt::format("from {}", fmt::join(sources, ", ")));
         const Expanded& read = Read(address);
-        const auto& notGiven = leftOut && read.componentsNotGivenBy.contains(path) ? read.componentsNotGivenBy
-                                                                                  : read.notGivenBy;
+        const auto& notGiven =
+            leftOut && read.componentsNotGivenBy.contains(path) ? read.componentsNotGivenBy : read.notGivenBy;
         if (const auto found = notGiven.find(path); found != notGiven.end())
             parts.push_back(fmt::format("not given by {}", fmt::join(found->second, ", ")));
         return parts.empty() ? "" : fmt::format(" ({})", fmt::join(parts, "; "));

@@ -17,9 +17,9 @@ void CheckClearable(Component& owner, const Transform& holder, const std::string
     owner.Declare(fields);
     for (const Fields::Field& each : fields.All()) {
         const SceneObject* named = each.referred && each.name != field ? each.referred(each.address) : nullptr;
-        CheckReferred(!named || !held(*named), field, holder.GetObject(),
-                      fmt::format("holds \"{}\", which \"{}\" names, {}", named ? named->Name() : "", each.name,
-                                  clears));
+        CheckReferred(
+            !named || !held(*named), field, holder.GetObject(),
+            fmt::format("holds \"{}\", which \"{}\" names, {}", named ? named->Name() : "", each.name, clears));
     }
 }
 
