@@ -188,9 +188,13 @@ void CheckControlsTakePresses(const Template& screen) {
         }
     };
     layOut();
+    // Gathered first, since one may add to the objects that it fits.
+    std::vector<ILayoutFitter*> fitters;
     for (const SceneObject* object : shown)
         for (const Pin<Component>& component : object->Components())
-            if (auto* fitter = component->As<ILayoutFitter>(); fitter && component->IsEnabled()) fitter->FitLayout();
+            if (auto* fitter = component->As<ILayoutFitter>(); fitter && component->IsEnabled())
+                fitters.push_back(fitter);
+    for (ILayoutFitter* fitter : fitters) fitter->FitLayout();
     layOut();
     canvases = Canvases::FrontToBack(std::move(canvases));
 

@@ -603,6 +603,24 @@ const Sound SoundContent[] = {
      {{"Scenes/ScreenHome.scene.json", R"("Gold": *\{[^}]*\},)",
        R"($&"Shine": {"components": {"RectTransform": {"position": [0, -540], "size": [640, 240]},
           "Image": {"sprite": "Art/UI/Panel.svg", "color": "#ffffff40", "blocksPointer": false}}},)"}}},
+    // The controller fits a screen to the device as it starts, whatever its canvas and zone say they would do by
+    // themselves: it sets up the scaler, or adds one, and anchors the zone to the safe area.
+    {Play::Battle,
+     {{"Scenes/ScreenHome.scene.json", R"("children": \{"Canvas": \{"children": \{)",
+       R"("children": {"Canvas": {"components": {"CanvasScaler": {"referenceResolution": [270, 480]},
+          "UIScaler": {"setupOnAwake": false}}, "children": {)"}}},
+    {Play::Battle,
+     {{"Scenes/ScreenHome.scene.json", R"("children": \{"Canvas": \{"children": \{)",
+       R"("children": {"Canvas": {"components": {"CanvasScaler": {"referenceResolution": [270, 480]},
+          "UIScaler": null}, "children": {)"}}},
+    {Play::Battle,
+     {{"Scenes/ScreenHome.scene.json", R"("Content": \{"children": \{)",
+       R"("Content": {"components": {"RectTransform": {"anchor": "Center"}, "UISaveZone": {"isSetupOnAwake": false}},
+          "children": {)"}}},
+    // A popup's moving part shows at rest, wherever the template puts it.
+    {Play::Pause,
+     {{"Scenes/PopupPause.scene.json", R"("Content": \{"children": \{)",
+       R"("Content": {"components": {"RectTransform": {"position": [3000, 0]}}, "children": {)"}}},
     // Splits that end are played out, and a death skill of a unit that does not split as it dies is never made.
     {Play::Battle,
      {{"Sheets/Skills.csv", "GAZER GAZER", "SLIME_KING SLIME_KING"},

@@ -5,6 +5,7 @@
 #include "Platform/Animation/AnimationClip.h"
 #include "Platform/Core/Runtime.h"
 #include "Platform/Render/Drawable.h"
+#include "Platform/UI/LayoutFitter.h"
 #include "Platform/UI/RectTransform.h"
 
 namespace Platform {
@@ -15,16 +16,6 @@ enum class RenderMode {
     ScreenSpace,
     /// Among the world's renderers, taking no presses. At a "scale" of 0.01 its sprites are as large as the world's.
     WorldSpace,
-};
-
-/// For a component that shapes the layout to the screen by itself, at moments of its own: the start-up check asks it to
-/// do now what it would do of its own accord, so that a screen can be laid out as it will stand.
-class ILayoutFitter {
-public:
-    virtual void FitLayout() = 0;
-
-protected:
-    ~ILayoutFitter() = default;
 };
 
 /// Shows the graphics and renderers at and below its object, parents first.

@@ -36,4 +36,12 @@ void YwController::OnEnableFS() {
     if (zone) zone->Setup();
 }
 
+void YwController::FitLayout() {
+    if (const auto motion = GetObject().GetComponentInChildren<YwMotion>()) {
+        motion->Reset(AnimType::NO_ANIM);
+        motion->Unpark();
+    }
+    OnEnableFS();
+}
+
 void YwController::OnKeyBack() { YwSceneManager::Instance()->Close(); }

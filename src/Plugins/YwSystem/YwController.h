@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "Platform/UI/LayoutFitter.h"
 #include "common/Prelude.h"
 
 class YwController;
@@ -19,7 +20,7 @@ enum class Bgm { NONE, SAME, PLAY, CUSTOM };
 /// Opening: `OnActive`, enable, `OnSet`, the transition, `OnFocus(true)`, `OnShow`. On the first opening the scene is
 /// enabled as it loads, and `OnSet` comes before `Start`.
 /// Closing: `OnFocus(false)`, `OnHide`, the transition, `OnDeactive`, disable.
-class YwController : public Component {
+class YwController : public Component, public ILayoutFitter {
 public:
     void Declare(Fields& fields) override { fields.Add("AutoAddUISaveZone", AutoAddUISaveZone); }
     /// Sets the music rule and `IsCache` to their defaults, which a subclass may then change.
@@ -30,6 +31,8 @@ public:
     virtual void OnStartWithoutSceneManager() {}
     /// Fits the scene to the screen: its canvas to the size, and its `YwMotion`'s object to the safe area.
     virtual void OnEnableFS();
+    /// The scene as it shows once the manager has opened it and it has started: its `YwMotion` at rest, and fitted.
+    void FitLayout() override;
     virtual void OnSet(const std::any& /*data*/) {}
     virtual void OnShow() {}
     virtual void OnHide() {}
