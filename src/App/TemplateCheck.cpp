@@ -174,11 +174,16 @@ void CollectShown(const SceneObject& object, std::vector<const SceneObject*>& sh
 
 void CheckControlsTakePresses(const Template& screen) {
     std::vector<const SceneObject*> shown;
-    CollectShown(screen.Prototype(), shown);
     std::vector<Ref<Canvas>> canvases;
-    for (const SceneObject* object : shown)
-        if (const Ref<Canvas> canvas = object->GetComponent<Canvas>(); canvas && canvas->IsEnabled())
-            canvases.push_back(canvas);
+    const auto collect = [&] {
+        shown.clear();
+        CollectShown(screen.Prototype(), shown);
+        canvases.clear();
+        for (const SceneObject* object : shown)
+            if (const Ref<Canvas> canvas = object->GetComponent<Canvas>(); canvas && canvas->IsEnabled())
+                canvases.push_back(canvas);
+    };
+    collect();
     // Each outermost canvas fits itself to the screen and lays out all below it, nested canvases included; what fits
     // the layout by itself then does, from the rectangles laid out, and the canvases lay out what it changed.
     const auto layOut = [&] {
@@ -195,6 +200,8 @@ void CheckControlsTakePresses(const Template& screen) {
             if (auto* fitter = component->As<ILayoutFitter>(); fitter && component->IsEnabled())
                 fitters.push_back(fitter);
     for (ILayoutFitter* fitter : fitters) fitter->FitLayout();
+    // A clip may have shown or hidden objects.
+    collect();
     layOut();
     canvases = Canvases::FrontToBack(std::move(canvases));
 

@@ -621,6 +621,18 @@ const Sound SoundContent[] = {
     {Play::Pause,
      {{"Scenes/PopupPause.scene.json", R"("Content": \{"children": \{)",
        R"("Content": {"components": {"RectTransform": {"position": [3000, 0]}}, "children": {)"}}},
+    // A clip that plays by itself leaves the popup as it ends: a button that pops in from nothing, and a flash over the
+    // panel that takes presses until it goes.
+    {Play::Pause,
+     {{"Scenes/PopupPause.scene.json", R"("Close": \{)", R"("Close": {"scale": 0, )"},
+      {"Scenes/PopupPause.scene.json", R"("size": \[410, 160\]\},)",
+       R"($&"ClipPlayer": {"clips": ["UI/Clips/PopIn.clip"], "playAutomatically": true},)"}}},
+    {Play::Pause,
+     {{"UI/Clips/FlashOut.clip.json", "", R"({"curves": [{"property": "active", "keys": [[0, 1], [0.3, 0]]}]})"},
+      {"Scenes/PopupPause.scene.json", R"("Hint": *\{"components": *\{[^{}]*\{[^}]*\},[^{}]*\{[^}]*\}\s*\}\})",
+       R"($&, "Flash": {"components": {"RectTransform": {"anchor": "Stretch"},
+          "Image": {"sprite": "Art/UI/Panel.svg", "color": "#ffffff80"}, "Button": {},
+          "ClipPlayer": {"clips": ["UI/Clips/FlashOut.clip"], "playAutomatically": true}}})"}}},
     // Splits that end are played out, and a death skill of a unit that does not split as it dies is never made.
     {Play::Battle,
      {{"Sheets/Skills.csv", "GAZER GAZER", "SLIME_KING SLIME_KING"},

@@ -34,6 +34,10 @@ void ClipPlayer::Update() {
     clip->Sample(GetObject(), time);
 }
 
+void ClipPlayer::FitLayout() {
+    if (playAutomatically) clips.front()->Sample(GetObject(), clips.front()->Length());
+}
+
 std::shared_ptr<const AnimationClip> ClipPlayer::FindClip(std::string_view name) const {
     const auto found = std::ranges::find(clips, name, &AnimationClip::Name);
     return found == clips.end() ? nullptr : *found;

@@ -2,17 +2,20 @@
 
 #include "Platform/Animation/AnimationClip.h"
 #include "Platform/Scene/Component.h"
+#include "Platform/UI/LayoutFitter.h"
 
 namespace Platform {
 
 /// Plays one of its clips at a time on its object, in game time. Being disabled stops it.
-class ClipPlayer : public Component {
+class ClipPlayer : public Component, public ILayoutFitter {
 public:
     void Declare(Fields& fields) override;
     void OnValidate() override;
     void OnEnable() override;
     void OnDisable() override { Stop(); }
     void Update() override;
+    /// Leaves its object as the clip that it plays by itself does: at its end, or a loop at its start.
+    void FitLayout() override;
 
     /// Null when there is no such clip.
     std::shared_ptr<const AnimationClip> FindClip(std::string_view name) const;
