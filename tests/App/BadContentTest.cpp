@@ -633,6 +633,9 @@ const Sound SoundContent[] = {
        R"($&, "Flash": {"components": {"RectTransform": {"anchor": "Stretch"},
           "Image": {"sprite": "Art/UI/Panel.svg", "color": "#ffffff80"}, "Button": {},
           "ClipPlayer": {"clips": ["UI/Clips/FlashOut.clip"], "playAutomatically": true}}})"}}},
+    // The battle's curtain takes presses only while it covers the screen.
+    {Play::Pause,
+     {{"Scenes/ScreenGame.scene.json", R"("color": "#231a2e", "blocksPointer": false)", R"("color": "#231a2e")"}}},
     // Splits that end are played out, and a death skill of a unit that does not split as it dies is never made.
     {Play::Battle,
      {{"Sheets/Skills.csv", "GAZER GAZER", "SLIME_KING SLIME_KING"},
