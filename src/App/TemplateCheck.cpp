@@ -210,8 +210,9 @@ void CheckControlsTakePresses(const Template& screen) {
     for (const SceneObject* object : shown) {
         const Ref<Control> control = object->GetComponent<Control>();
         if (!control || !control->IsEnabled() || !control->interactable) continue;
+        // A canvas that is left disabled draws nothing below it.
         const Ref<Canvas> canvas = object->GetComponentInParent<Canvas>();
-        if (!canvas || !canvas->IsScreenSpace()) continue;
+        if (!canvas || !canvas->IsEnabled() || !canvas->IsScreenSpace()) continue;
         const Rect placed = control->GetRectTransform().WorldRect();
         if (placed.size.x <= 0 || placed.size.y <= 0)
             Refuse(screen, Placed(screen, *object) + " shows at no size, so it can never be pressed");

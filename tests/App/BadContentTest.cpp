@@ -636,6 +636,11 @@ const Sound SoundContent[] = {
     // The battle's curtain takes presses only while it covers the screen.
     {Play::Pause,
      {{"Scenes/ScreenGame.scene.json", R"("color": "#231a2e", "blocksPointer": false)", R"("color": "#231a2e")"}}},
+    // A button on a canvas that is left disabled never shows.
+    {Play::Pause,
+     {{"Scenes/PopupPause.scene.json", R"("Hint": *\{"components": *\{[^{}]*\{[^}]*\},[^{}]*\{[^}]*\}\s*\}\})",
+       R"($&, "Spare": {"components": {"RectTransform": {"size": [300, 120]}, "Canvas": {"enabled": false}},
+          "children": {"Go": {"extends": "UI/Button.prefab", "components": {"RectTransform": {"size": [300, 120]}}}}})"}}},
     // Splits that end are played out, and a death skill of a unit that does not split as it dies is never made.
     {Play::Battle,
      {{"Sheets/Skills.csv", "GAZER GAZER", "SLIME_KING SLIME_KING"},
