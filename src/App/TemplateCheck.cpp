@@ -147,17 +147,10 @@ private:
             component->Declare(fields);
             for (const Fields::Field& field : fields.All()) {
                 const SceneObject* named = field.referred ? field.referred(field.address) : nullptr;
-                if (named && !Within(object, *named)) handled.insert(named);
+                if (named && !object.IsWithin(*named)) handled.insert(named);
             }
         }
         for (const SceneObject& child : object.Children()) Collect(child);
-    }
-
-    /// Whether `object` is `top` or below it.
-    static bool Within(const SceneObject& object, const SceneObject& top) {
-        for (const SceneObject* each = &object; each; each = each->Parent().Get())
-            if (each == &top) return true;
-        return false;
     }
 
     std::set<const SceneObject*> handled;

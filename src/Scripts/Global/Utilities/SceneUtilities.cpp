@@ -5,11 +5,7 @@
 namespace Qorbel::Lumvark::Global::Utilities {
 
 void CheckClearable(Component& owner, const Transform& holder, const std::string& field) {
-    const auto held = [&](const SceneObject& object) {
-        for (Ref<SceneObject> above = object.Parent(); above; above = above->Parent())
-            if (above.Get() == &holder) return true;
-        return false;
-    };
+    const auto held = [&](const SceneObject& object) { return &object != &holder && object.IsWithin(holder); };
     const std::string clears = "and the code clears what it holds";
     CheckReferred(!held(owner.GetObject()), field, holder.GetObject(),
                   fmt::format("holds the {} itself, {}", SimpleTypeName(typeid(owner)), clears));
