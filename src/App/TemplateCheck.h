@@ -11,9 +11,9 @@ namespace App {
 /// loader makes it. Throws a `ContentError` that names the template and the object, with the files that wrote it.
 void CheckTemplate(const Platform::Template& loaded);
 
-/// Lays out a screen or popup on the screen that the check runs with, as its template stands, and makes sure that each
-/// control that shows there takes a press on its centre: one off the screen, or under another object that takes
-/// presses, could never be pressed.
+/// Lays out a screen or popup on the screen that the check runs with, as it settles once opened, and makes sure
+/// that each control that shows there takes a press on its centre: one off the screen, or under another object that
+/// takes presses, could never be pressed.
 void CheckControlsTakePresses(const Platform::Template& screen);
 
 }  // namespace App
