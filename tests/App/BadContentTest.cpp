@@ -510,6 +510,12 @@ const Mistake Mistakes[] = {
      R"("position": *\[96, -96\])",
      R"("position": [96, 96])",
      {"\"ScreenHome/Canvas/Content/Settings\"", "off a screen of 1080x1920"}},
+    // What the code makes by itself, such as a unit's death burst, may not be the top of a scene.
+    {"TravuneVFX/DeathBurst.prefab.json",
+     R"("extends": *"TravuneVFX/OneShot.base")",
+     R"("extends": "UI/Popup.base")",
+     {"column DieVFXAddr: TravuneVFX/DeathBurst.prefab (from UI/Popup.base.json, UI/Screen.base.json): its root has a "
+      "YwRoot, which only the top of a scene may have"}},
     // A holder whose children the code clears must not hold what the code goes on using.
     {"Scenes/ScreenGame.scene.json",
      R"("bossHPBarContainer": *"Canvas/Content/Top/Bars/Bosses")",

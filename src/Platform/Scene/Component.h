@@ -56,6 +56,8 @@ public:
     /// Whether, as the template has it, it deactivates or destroys its own object by itself once it is done, while it
     /// is enabled.
     virtual bool PutsItsObjectAway() const { return false; }
+    /// Whether only the top object of a scene, which the scenes' loader opens, may carry it.
+    virtual bool OnlyAtTopOfScene() const { return false; }
 
     /// Both throw once the component is destroyed.
     SceneObject& GetObject() const {

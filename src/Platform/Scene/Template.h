@@ -95,10 +95,17 @@ template <class T>
 class Prefab {
 public:
     Prefab() = default;
-    /// Throws a `ContentError` when the root carries no `T`.
+    /// Throws a `ContentError` when the root carries no `T`, or carries what only the top of a scene may.
     explicit Prefab(std::shared_ptr<const Template> loaded) : source(std::move(loaded)) {
-        if (source && !source->Prototype().template GetComponent<T>())
+        if (!source) return;
+        const SceneObject& root = source->Prototype();
+        if (!root.template GetComponent<T>())
             throw ContentError(source->Address() + source->Origin() + ": its root has no " + SimpleTypeName(typeid(T)));
+        for (const Pin<Component>& component : root.Components())
+            if (const Component& one = *component; one.OnlyAtTopOfScene())
+                throw ContentError(source->Address() + source->Origin() + ": its root has a " +
+                                   SimpleTypeName(typeid(one)) +
+                                   ", which only the top of a scene may have, and this template is made by itself");
     }
 
     explicit operator bool() const { return source != nullptr; }

@@ -11,6 +11,7 @@ class YwRoot : public Component {
 public:
     void Declare(Fields& fields) override;
     void Awake() override;
+    bool OnlyAtTopOfScene() const override { return true; }
 
     const std::vector<Ref<Camera>>& Cameras() const { return m_Cameras; }
     Ref<SceneObject> EventSystem() const { return m_EventSystem; }
