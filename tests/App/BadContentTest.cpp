@@ -604,6 +604,14 @@ const Sound SoundContent[] = {
      {{"Scenes/ScreenHome.scene.json",
        R"re("Lock": (\{[\s\S]*?\n              \}),\n(\s*)"Start": (\{[\s\S]*?\n              \}))re",
        "\"Start\": $3,\n$2\"Lock\": $1"}}},
+    // A holder that the code clears may hold what nothing names; it goes at the start of each battle.
+    {Play::Battle,
+     {{"Scenes/ScreenGame.scene.json", R"("ColumnLayout": *\{"align": *"Top", *"spacing": *24\}\})",
+       R"($&, "children": {"Glow": {"components": {"RectTransform": {"size": [850, 40]}}}})"}}},
+    // The top of a scene may come from a file named as a prefab, since nothing makes it by itself.
+    {Play::Pause,
+     {{"UI/Popup.prefab.json", "", R"({"extends": "UI/Popup.base"})"},
+      {"Scenes/PopupPause.scene.json", R"("extends": *"UI/Popup.base")", R"("extends": "UI/Popup.prefab")"}}},
     // A shine in front of Play that lets presses through.
     {Play::Battle,
      {{"Scenes/ScreenHome.scene.json", R"("Gold": *\{[^}]*\},)",
