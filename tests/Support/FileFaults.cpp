@@ -1,5 +1,6 @@
 #include "Support/FileFaults.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +67,12 @@ bool RunWithFault(FileFault fault, int victim, const std::function<void()>& work
     work();
     FileSystem::Replace(std::make_shared<FileSystem>());
     return files->WasReached();
+}
+
+void ForEachFileOperation(const std::function<bool(int)>& run) {
+    for (int victim = 0; victim < MostFileOperations; ++victim)
+        if (!run(victim)) return;
+    ADD_FAILURE() << "Still reached a fault at file operation " << MostFileOperations << ", so it would never end";
 }
 
 int KillWhileWriting(int first, const std::function<void(int)>& write) {

@@ -24,6 +24,14 @@ enum class FileFault {
 /// False when the work did not get as far as that operation.
 bool RunWithFault(FileFault fault, int victim, const std::function<void()>& work);
 
+/// More file operations than any work of these tests takes.
+constexpr int MostFileOperations = 100;
+
+/// Calls `run` with each file operation number in turn, from 0, until it gives false: the work that it runs with that
+/// operation going wrong no longer reached it (`RunWithFault`). Work that still does at `MostFileOperations` would
+/// never end when its fault persists: the test fails instead.
+void ForEachFileOperation(const std::function<bool(int victim)>& run);
+
 /// Has a child process call `write` with `first`, `first` + 1 and so on, and kills it at a random moment.
 /// Gives the last number whose call had returned.
 int KillWhileWriting(int first, const std::function<void(int)>& write);

@@ -41,15 +41,16 @@ TEST_F(KeyValueStoreTest, AWriteThatFailsAnywhereKeepsTheOldFileAndGoesOutWithTh
     KeyValueStore& store = KeyValueStore::Get();
     for (const FileFault fault : {FileFault::Once, FileFault::FromThenOn, FileFault::SilentShortWrite}) {
         int failures = 0;
-        for (int victim = 0;; ++victim) {
+        ForEachFileOperation([&](int victim) {
             store.SetString("key", "old");
-            if (!RunWithFault(fault, victim, [&] { store.SetString("key", "new"); })) break;
+            if (!RunWithFault(fault, victim, [&] { store.SetString("key", "new"); })) return false;
             const size_t errors = TakeErrors().size();
             failures += static_cast<int>(errors);
             EXPECT_EQ(OnDisk("key"), errors == 1 ? "old" : "new") << EnumName(fault) << victim;
             store.SetString("other", "x");
             EXPECT_EQ(OnDisk("key"), "new");
-        }
+            return true;
+        });
         EXPECT_GT(failures, 0) << EnumName(fault);
     }
 }

@@ -137,7 +137,7 @@ TEST_F(KitServices, WritingABinaryTextTouchesNoOtherFileEvenWhenItFails) {
     EXPECT_THAT(others, Contains(Pair("old.tmp/save.json", "a profile")));
 
     for (const FileFault fault : {FileFault::Once, FileFault::FromThenOn, FileFault::SilentShortWrite}) {
-        for (int victim = 0;; ++victim) {
+        ForEachFileOperation([&](int victim) {
             const bool reached = RunWithFault(fault, victim, [&] {
                 try {
                     SetString("a", "newer");
@@ -145,7 +145,7 @@ TEST_F(KitServices, WritingABinaryTextTouchesNoOtherFileEvenWhenItFails) {
                     // Either text is fine; what matters is the rest of the folder.
                 }
             });
-            if (!reached) break;
+            if (!reached) return false;
             auto after = FilesIn(folder);
             after.erase("a");
             // What a clean-up could not remove, as the disk failed it too, stays under a name that no key can take.
@@ -154,7 +154,8 @@ TEST_F(KitServices, WritingABinaryTextTouchesNoOtherFileEvenWhenItFails) {
             });
             EXPECT_EQ(after, others) << EnumName(fault) << victim;
             EXPECT_THAT(GetString("a"), testing::AnyOf("new", "newer")) << EnumName(fault) << victim;
-        }
+            return true;
+        });
     }
 }
 
@@ -176,9 +177,12 @@ TEST_F(KitServices, WritingABinaryTextFollowsNoLinkAndRemovesNone) {
     EXPECT_TRUE(write("new"));
     EXPECT_TRUE(is_regular_file(symlink_status(folder / "a")));
     for (const FileFault fault : {FileFault::Once, FileFault::FromThenOn}) {
-        bool untouched = true;
-        for (int victim = 0; RunWithFault(fault, victim, [&] { untouched = write("newer"); }); ++victim)
+        ForEachFileOperation([&](int victim) {
+            bool untouched = true;
+            if (!RunWithFault(fault, victim, [&] { untouched = write("newer"); })) return false;
             EXPECT_TRUE(untouched) << EnumName(fault) << victim;
+            return true;
+        });
     }
     EXPECT_THAT(GetString("a"), testing::AnyOf("new", "newer"));
 }

@@ -202,13 +202,13 @@ TEST_F(SaveFileTest, ASaveThatFailsAnywhereLeavesBothFilesAsTheyWereAndLogsOnce)
     for (const int before : {-1, 1}) {
         for (const FileFault fault : {FileFault::Once, FileFault::SilentShortWrite, FileFault::FromThenOn}) {
             int failures = 0;
-            for (int victim = 0;; ++victim) {
+            ForEachFileOperation([&](int victim) {
                 SCOPED_TRACE(fmt::format("{} at {} over {}", EnumName(fault), victim, before));
                 std::filesystem::remove_all(save.parent_path());
                 if (before >= 0) handler.Save(WithGold(before), "p");
                 const auto old = Files();
                 bool saved = false;
-                if (!RunWithFault(fault, victim, [&] { saved = handler.Save(WithGold(2), "p"); })) break;
+                if (!RunWithFault(fault, victim, [&] { saved = handler.Save(WithGold(2), "p"); })) return false;
 
                 failures += !saved;
                 EXPECT_THAT(TakeErrors(), SizeIs(saved ? 0 : 1));
@@ -216,7 +216,8 @@ TEST_F(SaveFileTest, ASaveThatFailsAnywhereLeavesBothFilesAsTheyWereAndLogsOnce)
                 // A disk that stays broken cannot be tidied, and may keep the new backup; it is whole all the same.
                 if (!saved && fault != FileFault::FromThenOn) EXPECT_EQ(Files(), old);
                 if (exists(backup)) EXPECT_NO_THROW(GameData::FromJson(Files().at("p/save.json.bak")));
-            }
+                return true;
+            });
             EXPECT_GT(failures, 0);
         }
     }
