@@ -24,6 +24,10 @@ public:
 
     bool Exists(const Path& path) override { return Step(), FileSystem::Exists(path); }
     std::string Read(const Path& file) override { return Step(), FileSystem::Read(file); }
+    std::vector<std::string> List(const Path& folder) override { return Step(), FileSystem::List(folder); }
+    std::chrono::system_clock::time_point LastWritten(const Path& path) override {
+        return Step(), FileSystem::LastWritten(path);
+    }
     void CreateFolders(const Path& folder) override { Step(), FileSystem::CreateFolders(folder); }
     void Flush(const Path& file) override { Step(), FileSystem::Flush(file); }
     void Rename(const Path& from, const Path& to) override { Step(), FileSystem::Rename(from, to); }
@@ -104,4 +108,37 @@ int KillWhileWriting(int first, const std::function<void(int)>& write) {
 int KillCount() {
     const char* count = std::getenv("LUMVARK_KILLS");
     return count ? std::stoi(count) : 8;
+}
+
+std::array<int, 2> WriteInTwoProcesses(int count, const std::function<void(int, int)>& write) {
+    int start[2], results[2];
+    if (::pipe(start) != 0 || ::pipe(results) != 0) throw std::system_error(errno, std::generic_category());
+    std::array<pid_t, 2> children{};
+    for (int writer = 0; writer < 2; ++writer) {
+        children[writer] = ::fork();
+        if (children[writer] < 0) throw std::system_error(errno, std::generic_category());
+        if (children[writer] == 0) {
+            ::close(start[1]), ::close(results[0]);
+            char go = 0;
+            // Both begin when the parent closes its end, so that their writes overlap from the first.
+            while (::read(start[0], &go, 1) > 0) continue;
+            int failed = 0;
+            for (int n = 0; n < count; ++n) {
+                try {
+                    write(writer, n);
+                } catch (const std::exception&) {
+                    ++failed;
+                }
+            }
+            const std::array<int, 2> result{writer, failed};
+            ::_exit(::write(results[1], result.data(), sizeof result) == sizeof result ? 0 : 1);
+        }
+    }
+    ::close(start[0]), ::close(start[1]), ::close(results[1]);
+    std::array<int, 2> failures{-1, -1}, result{};
+    while (::read(results[0], result.data(), sizeof result) == sizeof result) failures.at(result[0]) = result[1];
+    ::close(results[0]);
+    for (const pid_t child : children) ::waitpid(child, nullptr, 0);
+    if (failures[0] < 0 || failures[1] < 0) throw std::runtime_error("A writer did not finish");
+    return failures;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -37,3 +38,7 @@ void ForEachFileOperation(const std::function<bool(int victim)>& run);
 int KillWhileWriting(int first, const std::function<void(int)>& write);
 /// How often a test does that: a few times, or as often as the environment variable LUMVARK_KILLS says.
 int KillCount();
+
+/// Has two child processes call `write` at once, each with its own number (0 or 1) and 0 to `count` - 1 in turn.
+/// Gives how many of each one's calls threw.
+std::array<int, 2> WriteInTwoProcesses(int count, const std::function<void(int writer, int n)>& write);

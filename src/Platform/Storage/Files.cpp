@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <random>
+#include <ranges>
 #include <system_error>
 
 #include "Platform/Core/Runtime.h"
@@ -45,6 +48,24 @@ struct CurrentFileSystem {
     std::shared_ptr<FileSystem> files = std::make_shared<FileSystem>();
 };
 
+/// The letters of a staged copy's own name: lower case only, for the file systems that ignore case.
+constexpr std::string_view NameLetters = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr int NameCount = 36 * 36 * 36;
+static_assert(NameLetters.size() == 36 && StagedFile::OwnNameLength == 3);
+/// How much older than a write's own copy another one must be to count as what a write cut short.
+constexpr auto Stale = std::chrono::hours(1);
+
+std::string OwnName(int number) {
+    std::string name(StagedFile::OwnNameLength, ' ');
+    for (char& letter : name | std::views::reverse) letter = NameLetters[number % 36], number /= 36;
+    return name;
+}
+
+bool IsOwnName(std::string_view name, std::string_view prefix) {
+    return name.size() == prefix.size() + StagedFile::OwnNameLength && name.starts_with(prefix) &&
+           name.find_first_not_of(NameLetters, prefix.size()) == std::string_view::npos;
+}
+
 }  // namespace
 
 bool FileSystem::Exists(const Path& path) { return fs::exists(path); }
@@ -64,6 +85,22 @@ std::vector<std::string> FileSystem::ListFolders(const Path& folder) {
         if (entry.is_directory()) names.push_back(entry.path().filename().string());
     std::ranges::sort(names);
     return names;
+}
+
+std::vector<std::string> FileSystem::List(const Path& folder) {
+    std::vector<std::string> names;
+    if (!fs::exists(folder)) return names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+std::chrono::system_clock::time_point FileSystem::LastWritten(const Path& path) {
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) != 0)
+        throw std::system_error(errno, std::generic_category(), fmt::format("cannot look at {}", path.string()));
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+        std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
 }
 
 void FileSystem::CreateFolders(const Path& folder) { fs::create_directories(folder); }
@@ -98,12 +135,33 @@ void FileSystem::Replace(std::shared_ptr<FileSystem> files) {
 }
 
 StagedFile::StagedFile(FileSystem& files, fs::path file, std::string_view bytes)
-    : StagedFile(files, file, file.string() + ".tmp", bytes) {}
-
-StagedFile::StagedFile(FileSystem& files, fs::path file, fs::path stagedIn, std::string_view bytes)
-    : files(files), file(std::move(file)), temporary(std::move(stagedIn)) {
+    : files(files), file(std::move(file)), temporary(this->file.string() + ".tmp") {
     files.CreateFolders(temporary.parent_path());
     files.RemoveFile(temporary);
+    Stage(bytes);
+}
+
+StagedFile::StagedFile(FileSystem& files, fs::path file, std::string_view mark, std::string_view bytes)
+    : files(files), file(std::move(file)) {
+    files.CreateFolders(this->file.parent_path());
+    const std::string prefix = this->file.filename().string() + std::string(mark);
+    // Each write starts at a name of its own drawn at random, so that two writers seldom try the same one, and a write
+    // seldom makes its copy where another is just taking a leftover away.
+    std::random_device entropy;
+    const int first = std::uniform_int_distribution(0, NameCount - 1)(entropy);
+    for (int tried = 0;; ++tried) {
+        temporary = this->file.parent_path() / (prefix + OwnName((first + tried) % NameCount));
+        try {
+            Stage(bytes);
+            break;
+        } catch (const std::system_error& error) {
+            if (error.code() != std::errc::file_exists || tried + 1 == NameCount) throw;
+        }
+    }
+    TakeAwayLeftovers(prefix);
+}
+
+void StagedFile::Stage(std::string_view bytes) {
     try {
         files.Create(temporary, bytes);
         files.Flush(temporary);
@@ -121,6 +179,18 @@ StagedFile::StagedFile(FileSystem& files, fs::path file, fs::path stagedIn, std:
     }
 }
 
+void StagedFile::TakeAwayLeftovers(std::string_view prefix) noexcept {
+    try {
+        const fs::path folder = file.parent_path();
+        const auto own = files.LastWritten(temporary);
+        for (const std::string& name : files.List(folder))
+            if (IsOwnName(name, prefix) && own - files.LastWritten(folder / name) >= Stale)
+                files.RemoveFile(folder / name);
+    } catch (const std::exception&) {
+        // Ignored: nothing reads a leftover, and the next write tries again.
+    }
+}
+
 StagedFile::~StagedFile() {
     if (!committed) Discard();
 }
@@ -134,7 +204,7 @@ void StagedFile::Discard() noexcept {
     try {
         files.RemoveFile(temporary);
     } catch (const std::exception&) {
-        // Ignored: nothing reads a leftover, and the next write removes it first.
+        // Ignored: nothing reads a leftover, and a later write takes it away.
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,10 @@ public:
     virtual std::string Read(const Path& file);
     /// The names of the folders directly inside a folder, sorted; none when it does not exist.
     virtual std::vector<std::string> ListFolders(const Path& folder);
+    /// The names of everything directly inside a folder, sorted; none when it does not exist.
+    virtual std::vector<std::string> List(const Path& folder);
+    /// When what is at the path was last written: for a link, the link itself.
+    virtual std::chrono::system_clock::time_point LastWritten(const Path& path);
 
     virtual void CreateFolders(const Path& folder);
     /// Makes a new file with the bytes. When anything is at its name already, a link included, that stays as it is
@@ -40,16 +45,22 @@ public:
     static void Replace(std::shared_ptr<FileSystem> files);
 };
 
-/// New content for a file, written, flushed and read back beside it, in "<file>.tmp": a name that only the file's
-/// writer uses, so a file there is what a write cut short left, and a link there is nobody's: either is taken away
-/// first, a link without following it. The staged copy is a new file, made there without following a link; a folder at
-/// its name stays, and the write fails. The file is untouched until `Commit`; without it, the staged copy is removed,
-/// and nothing else.
+/// New content for a file, written, flushed and read back beside it. The staged copy is a new file, made without
+/// following a link. The file is untouched until `Commit`; without it, the staged copy is removed, and nothing else.
 class StagedFile {
 public:
+    /// Staged in "<file>.tmp": a name that only the file's writer uses, so a file there is what a write cut short left,
+    /// and a link there is nobody's: either is taken away first, a link without following it. A folder at that name
+    /// stays, and the write fails.
     StagedFile(FileSystem& files, std::filesystem::path file, std::string_view bytes);
-    /// Staged in `stagedIn` instead, for a file whose neighbours are not all its owner's.
-    StagedFile(FileSystem& files, std::filesystem::path file, std::filesystem::path stagedIn, std::string_view bytes);
+    /// For a file that several writers may replace at once, among neighbours that are not all its owner's: each write
+    /// stages at a name of its own, "<file>", `mark` and `OwnNameLength` letters or digits, one that it makes new,
+    /// trying another while a name is taken, so no write reaches what another staged. `mark` is what no other name in
+    /// the folder holds. What a write cut short leaves at such a name is taken away by a later write once it is an hour
+    /// older than that write's own copy, as no write takes so long.
+    StagedFile(FileSystem& files, std::filesystem::path file, std::string_view mark, std::string_view bytes);
+    static constexpr size_t OwnNameLength = 3;
+
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
     ~StagedFile();
@@ -57,6 +68,8 @@ public:
     void Commit();
 
 private:
+    void Stage(std::string_view bytes);
+    void TakeAwayLeftovers(std::string_view prefix) noexcept;
     void Discard() noexcept;
 
     FileSystem& files;

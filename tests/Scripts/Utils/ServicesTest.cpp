@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "Platform/Storage/Files.h"
 #include "Platform/Storage/KeyValueStore.h"
 #include "Scripts/Utils/Behaviours/ObjectFinder.h"
@@ -159,54 +162,103 @@ TEST_F(KitServices, WritingABinaryTextTouchesNoOtherFileEvenWhenItFails) {
     }
 }
 
-TEST_F(KitServices, WritingABinaryTextFollowsNoLinkAndRemovesNone) {
-    using namespace DataHelper::BinaryStorageUtils;
-    const std::filesystem::path folder = dataFolder.Path(), link = folder / "a.tmp";
-    const std::filesystem::path missing = folder / ProductSettings::Get().saveProfile / "save.json";
-    create_directories(missing.parent_path());
-    const auto write = [&](const std::string& text) {
-        remove(missing), remove(link);
-        create_symlink(missing, link);
-        try {
-            SetString("a", text);
-        } catch (const std::exception&) {
-            // Only the link matters here.
-        }
-        return !exists(missing) && is_symlink(link);
-    };
-    EXPECT_TRUE(write("new"));
-    EXPECT_TRUE(is_regular_file(symlink_status(folder / "a")));
-    for (const FileFault fault : {FileFault::Once, FileFault::FromThenOn}) {
-        ForEachFileOperation([&](int victim) {
-            bool untouched = true;
-            if (!RunWithFault(fault, victim, [&] { untouched = write("newer"); })) return false;
-            EXPECT_TRUE(untouched) << EnumName(fault) << victim;
-            return true;
-        });
-    }
-    EXPECT_THAT(GetString("a"), testing::AnyOf("new", "newer"));
-}
-
-/// Has another process write a key at the first folder that a write makes sure of, in the midst of that write.
+/// Has another process act in the midst of a write: at the first folder that it makes sure of, or at the first name
+/// where it makes a file, just before.
 class Meanwhile final : public Platform::FileSystem {
 public:
-    explicit Meanwhile(std::function<void()> write) : write(std::move(write)) {}
+    std::function<void()> atFolder;
+    std::function<void(const Path&)> atCreate;
+
     void CreateFolders(const Path& folder) override {
-        if (const auto now = std::exchange(write, nullptr)) now();
+        if (const auto now = std::exchange(atFolder, nullptr)) now();
         FileSystem::CreateFolders(folder);
     }
-
-private:
-    std::function<void()> write;
+    void Create(const Path& file, std::string_view bytes) override {
+        if (const auto now = std::exchange(atCreate, nullptr)) now(file);
+        FileSystem::Create(file, bytes);
+    }
 };
 
 TEST_F(KitServices, AKeyWrittenMeanwhileKeepsItsText) {
     using namespace DataHelper::BinaryStorageUtils;
-    Platform::FileSystem::Replace(std::make_shared<Meanwhile>([] { SetString("a.tmp", "meanwhile"); }));
+    const auto meanwhile = std::make_shared<Meanwhile>();
+    meanwhile->atFolder = [] { SetString("a.tmp", "meanwhile"); };
+    Platform::FileSystem::Replace(meanwhile);
     SetString("a", "new");
     Platform::FileSystem::Replace(std::make_shared<Platform::FileSystem>());
     EXPECT_EQ(GetString("a.tmp"), "meanwhile");
     EXPECT_EQ(GetString("a"), "new");
+}
+
+TEST_F(KitServices, ALinkWhereAWriteWouldStageIsNotFollowedAndTheWriteStillSucceeds) {
+    using namespace DataHelper::BinaryStorageUtils;
+    const std::filesystem::path folder = dataFolder.Path();
+    const std::filesystem::path missing = folder / ProductSettings::Get().saveProfile / "save.json";
+    create_directories(missing.parent_path());
+    SetString("a", "old");
+    std::filesystem::path link;
+    const auto meanwhile = std::make_shared<Meanwhile>();
+    meanwhile->atCreate = [&](const std::filesystem::path& staged) { create_symlink(missing, link = staged); };
+    Platform::FileSystem::Replace(meanwhile);
+    SetString("a", "new");
+    Platform::FileSystem::Replace(std::make_shared<Platform::FileSystem>());
+
+    EXPECT_EQ(GetString("a"), "new");
+    EXPECT_TRUE(is_regular_file(symlink_status(folder / "a")));
+    EXPECT_FALSE(exists(missing));
+    EXPECT_EQ(link.parent_path(), folder);
+    EXPECT_THAT(link.filename().string(), testing::StartsWith("a\\"));
+    EXPECT_TRUE(is_symlink(link)) << "the write did not make it, so it is not the write's to take away";
+}
+
+/// Makes a file, link or folder look as if it was last written some time ago.
+void Backdate(const std::filesystem::path& path, std::chrono::minutes age) {
+    const auto then = std::chrono::system_clock::now() - age;
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(then.time_since_epoch());
+    const timespec times[2] = {{.tv_sec = seconds.count(), .tv_nsec = 0}, {.tv_sec = seconds.count(), .tv_nsec = 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+TEST_F(KitServices, AWriteTakesAwayOnlyWhatAWriteOfItsKeyLeftStagedAnHourAgo) {
+    using namespace DataHelper::BinaryStorageUtils;
+    using std::chrono::minutes;
+    const std::filesystem::path folder = dataFolder.Path(), target = folder / "target";
+    PutFile(target, "kept");
+    enum Kind { File, Link, Folder };
+    const struct {
+        std::string name;
+        Kind kind;
+        minutes age;
+        bool takenAway;
+    } left[] = {
+        {"a\\x7q", File, minutes(120), true},     // what a write cut short left
+        {"a\\x7r", File, minutes(30), false},     // too young to be sure that no write is still at work there
+        {"a\\l1k", Link, minutes(120), true},     // taken away, not followed
+        {"a\\d1r", Folder, minutes(120), false},  // a folder may hold anything
+        {"a\\x7qq", File, minutes(120), false},   // no staged copy's name
+        {"b\\x7q", File, minutes(120), false},    // another key's
+    };
+    for (const auto& each : left) {
+        const std::filesystem::path path = folder / each.name;
+        if (each.kind == File) PutFile(path, "left");
+        if (each.kind == Link) create_symlink(target, path);
+        if (each.kind == Folder) PutFile(path / "inside", "kept");
+        Backdate(path, each.age);
+    }
+    SetString("a", "new");
+    EXPECT_EQ(GetString("a"), "new");
+    for (const auto& each : left) EXPECT_EQ(exists(symlink_status(folder / each.name)), !each.takenAway) << each.name;
+    EXPECT_THAT(FilesIn(folder), testing::Contains(Pair("target", "kept")));
+}
+
+TEST_F(KitServices, TwoProcessesWriteOneKeyWithoutFailingEachOther) {
+    using namespace DataHelper::BinaryStorageUtils;
+    constexpr int Writes = 2000;
+    const auto failures =
+        WriteInTwoProcesses(Writes, [](int writer, int n) { SetString("a", fmt::format("{}:{}", writer, n)); });
+    EXPECT_THAT(failures, ElementsAre(0, 0));
+    EXPECT_THAT(GetString("a"), testing::AnyOf(fmt::format("0:{}", Writes - 1), fmt::format("1:{}", Writes - 1)));
+    EXPECT_THAT(FilesIn(dataFolder.Path()), ElementsAre(testing::Key("a")));
 }
 
 TEST_F(KitServices, PendingNotificationsComeBackAsTheyWereStored) {

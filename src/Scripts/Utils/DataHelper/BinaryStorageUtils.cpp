@@ -33,11 +33,12 @@ bool IsTheGames(std::string_view key, const std::filesystem::path& folder) {
                                [&](const std::string& profile) { return Lowered(profile) == name; });
 }
 
-/// Beside the key's file and named after it, with a backslash, which no key may hold: no key names it, so neither
-/// the write nor its clean-up can reach another key's file, and what a write cut short leaves there is this key's.
-constexpr std::string_view StagingSuffix = "\\tmp";
-/// The longest key whose staging name is still a file name.
-constexpr size_t LongestKey = NAME_MAX - StagingSuffix.size();
+/// A write stages beside the key's file, under its name, a backslash and a name of the write's own. No key may hold a
+/// backslash, so no key names a staged copy: neither a write nor its clean-up can reach another key's file, and what a
+/// write cut short leaves there is this key's. Several writers of one key each stage their own copy.
+constexpr std::string_view StagingMark = "\\";
+/// The longest key whose staged copies' names are still file names.
+constexpr size_t LongestKey = NAME_MAX - StagingMark.size() - StagedFile::OwnNameLength;
 
 std::filesystem::path FileOf(std::string_view key) {
     if (!IsPlainName(key)) throw std::invalid_argument(fmt::format("The key \"{}\" is not a plain file name", key));
@@ -59,7 +60,7 @@ void SetString(std::string_view key, std::string_view text) {
     const std::filesystem::path file = FileOf(key);
     std::string bytes;
     Json::to_cbor(Json(text), bytes);
-    StagedFile(FileSystem::Current(), file, file.string() + std::string(StagingSuffix), bytes).Commit();
+    StagedFile(FileSystem::Current(), file, StagingMark, bytes).Commit();
 }
 
 std::string GetString(std::string_view key, std::string_view defaultValue) {
