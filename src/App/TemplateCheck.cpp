@@ -10,14 +10,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Controls.h"
 #include "Platform/UI/Hierarchy.h"
-#include "Plugins/YwSystem/YwRoot.h"
 #include "Scripts/Game/Characters/Character.h"
-#include "Scripts/Game/Effects/Effect.h"
-#include "Scripts/Game/Effects/Knockback.h"
-#include "Scripts/Game/Level/LevelController.h"
-#include "Scripts/Game/Projectiles/Projectile.h"
-#include "Scripts/Game/Skills/Skill.h"
-#include "Scripts/Game/Weapons/Weapon.h"
 
 namespace App {
 namespace {
@@ -64,48 +57,35 @@ void CheckUnitColliders(const Template& loaded) {
     }
 }
 
-/// The factory makes a unit, weapon, skill, projectile or effect, and the game manager a level, from a template with
-/// it at the root, and gives that one its row. The scene manager opens a screen or popup by the root at the top of its
-/// scene; a template with one at its root is the top of a scene that extends it. One anywhere else, such as a unit in a
-/// level, or a level or a screen inside another template, is never given what it needs: it fails in every frame, or
-/// stands in for the one that runs. Only the train's bumper takes its row by itself. Returns whether the template's
-/// root is one that the factory or the game manager makes.
+/// What its loader sets up only where it puts it (`Component::SetUpBy`): the factory a unit, weapon, skill, projectile
+/// or effect, and the game manager a level, at the root of a template that it makes, which it gives its row; the scene
+/// manager a screen or popup by the root at the top of its scene, and a template with one at its root is the top of a
+/// scene that extends it. One anywhere else, such as a unit in a level, or a level or a screen inside another
+/// template, is never given what it needs: it fails in every frame, or stands in for the one that runs. Returns whether
+/// the template's root is one that a loader makes with a row.
 bool CheckSetUpMembers(const Template& loaded) {
     const SceneObject& root = loaded.Prototype();
     const bool scene = Scenes::IsScene(loaded.Address());
     struct Member {
         const Component* component;
-        /// Where its loader makes it, as a refusal says.
-        const char* madeOnly;
-        /// Made at the top of a scene rather than at the root of a template.
-        bool atTopOfScene;
+        Loader loader;
     };
     std::vector<Member> members;
-    const auto add = [&]<class T>(std::type_identity<T>, const char* madeOnly) {
-        for (const Ref<T>& member : root.GetComponentsInChildren<T>(Inactive::Include))
-            if (!dynamic_cast<const Gameplay::TrainKnockback*>(member.Get()))
-                members.push_back({member.Get(), madeOnly, std::is_same_v<T, YwRoot>});
-    };
-    const char* const factory = "the factory sets up only one, at the root of a template that it makes";
-    add(std::type_identity<Gameplay::Character>{}, factory);
-    add(std::type_identity<Gameplay::Weapon>{}, factory);
-    add(std::type_identity<Gameplay::Skill>{}, factory);
-    add(std::type_identity<Gameplay::Projectile>{}, factory);
-    add(std::type_identity<Gameplay::Effect>{}, factory);
-    add(std::type_identity<Gameplay::LevelController>{}, "the game manager sets up only one, at the root of a level");
-    add(std::type_identity<YwRoot>{}, "the scene manager takes one only at the top of a scene that it opens");
+    for (const auto& component : root.GetComponentsInChildren<Component>(Inactive::Include))
+        if (const Loader loader = component->SetUpBy()) members.push_back({component.Get(), loader});
 
     const auto made = std::ranges::find_if(members, [&](const Member& member) {
-        return !member.atTopOfScene && !scene && &member.component->GetObject() == &root;
+        return !member.loader.atTopOfScene && !scene && &member.component->GetObject() == &root;
     });
     const Component* setUp = made == members.end() ? nullptr : made->component;
     for (const Member& member : members) {
         const SceneObject& object = member.component->GetObject();
-        if (member.component == setUp || (member.atTopOfScene && (scene ? object.Parent().Get() : &object) == &root))
+        if (member.component == setUp ||
+            (member.loader.atTopOfScene && (scene ? object.Parent().Get() : &object) == &root))
             continue;
         Refuse(loaded,
                fmt::format("nothing would set up the {} of {}: {}{}", SimpleTypeName(typeid(*member.component)),
-                           Named(loaded, object), member.madeOnly,
+                           Named(loaded, object), member.loader.setsUp,
                            setUp ? ", and this one has the " + SimpleTypeName(typeid(*setUp)) + " at its root" : ""));
     }
     return setUp != nullptr;

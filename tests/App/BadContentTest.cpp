@@ -423,8 +423,9 @@ const Mistake Mistakes[] = {
     {"Projectiles/Disk.prefab.json",
      R"("components": *\{)",
      R"("extends": "Skills/Split.prefab", $&)",
-     {"Projectiles/Disk.prefab.json: nothing would set up the Disk of \"Disk\" (from Skills/Split.prefab.json)",
-      "only one", "the Split at its root"}},
+     {"row DISK, column PrefabAddr: Projectiles/Disk.prefab (from Skills/Split.prefab.json): nothing would set up the "
+      "Split at its root, as the code makes this template for its Projectile",
+      "only one"}},
     // A level sets up none of the units it holds.
     {"Levels/Level.base.json",
      R"("Levels/Zones/Damage.prefab")",
@@ -510,12 +511,27 @@ const Mistake Mistakes[] = {
      R"("position": *\[96, -96\])",
      R"("position": [96, 96])",
      {"\"ScreenHome/Canvas/Content/Settings\"", "off a screen of 1080x1920"}},
-    // What the code makes by itself, such as a unit's death burst, may not be the top of a scene.
+    // What the code makes by itself, such as a unit's death burst or hit spark, or a field's orb, sets up nothing at
+    // its root but what it is made for: not the top of a scene, nor what the factory hands its row.
     {"TravuneVFX/DeathBurst.prefab.json",
      R"("extends": *"TravuneVFX/OneShot.base")",
      R"("extends": "UI/Popup.base")",
-     {"column DieVFXAddr: TravuneVFX/DeathBurst.prefab (from UI/Popup.base.json, UI/Screen.base.json): its root has a "
-      "YwRoot, which only the top of a scene may have"}},
+     {"column DieVFXAddr: TravuneVFX/DeathBurst.prefab (from UI/Popup.base.json, UI/Screen.base.json): nothing would "
+      "set up the YwRoot at its root, as the code makes this template for its ParticleSystem: the scene manager takes "
+      "one only at the top of a scene"}},
+    {"TravuneVFX/HitSpark.prefab.json",
+     R"("extends": *"TravuneVFX/OneShot.base")",
+     R"("extends": "Units/TwinHorror.prefab")",
+     {"row RAMMER, column TakeDmgVFXAddr: TravuneVFX/HitSpark.prefab (from Units/TwinHorror.prefab.json, "
+      "Units/Boss.base.json, Units/Enemy.base.json): nothing would set up the SplitZombie at its root, as the code "
+      "makes this template for its ParticleSystem: the factory sets up only one, at the root of a template that it "
+      "makes from a row"}},
+    {"Levels/ExpOrb.prefab.json",
+     R"(^\{)",
+     R"({"extends": "Projectiles/Bullet.prefab",)",
+     {"components.ExpController.expPrefab (from Levels/Level.base.json): Levels/ExpOrb.prefab (from "
+      "Projectiles/Bullet.prefab.json): nothing would set up the MachineGunBullet at its root, as the code makes this "
+      "template for its ExpItem"}},
     // A holder whose children the code clears must not hold what the code goes on using.
     {"Scenes/ScreenGame.scene.json",
      R"("bossHPBarContainer": *"Canvas/Content/Top/Bars/Bosses")",
@@ -783,6 +799,12 @@ const Sound SoundContent[] = {
     {Play::Pause,
      {{"Scenes/PopupPause.scene.json", R"("Hint": *\{"components": *\{[^{}]*\{[^}]*\},[^{}]*\{[^}]*\}\s*\}\})",
        R"("Group": {"children": {$&}})"}}},
+    // A hit spark may look like a unit, as long as it is not one: a skeleton that plays, and a spinner.
+    {Play::Battle,
+     {{"TravuneVFX/HitSpark.prefab.json", R"("components": *\{)",
+       R"($& "SkeletonAnimation": {"skeleton": "Art/Enemies/TwinHorror.skeleton", "animation": "Move", "loop": true},
+          "SkeletonRenderer": {"sortingOrder": 40}, "RotateView": {"rotateSpeed": 90},
+          "CharacterView": {"anim": ".", "render": ".", "rotateView": "."},)"}}},
     // A template with the root of a screen or popup can only be the top of a scene that extends it.
     {Play::Pause,
      {{"UI/PausePopup.prefab.json", "", R"({"extends": "UI/Popup.base"})"},

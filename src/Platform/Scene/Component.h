@@ -29,6 +29,18 @@ inline void CheckReferred(bool holds, std::string field, const SceneObject& obje
     if (!holds) throw ReferredObjectError(std::move(field), object, std::move(reason));
 }
 
+/// Who sets up a component that works only once the code that loads its template has, and where it must stand for it.
+struct Loader {
+    /// As a refusal of one that stands elsewhere says it: "the game manager sets up only one, at the root of a level".
+    /// Null for a component that needs no one.
+    const char* setsUp = nullptr;
+    /// At the top object of a scene, which the scenes' loader opens. Otherwise at the root of a template that the code
+    /// makes and takes it from, as a `Prefab` of its class.
+    bool atTopOfScene = false;
+
+    explicit operator bool() const { return setsUp != nullptr; }
+};
+
 /// A behaviour on a scene object. The constructor only sets defaults: templates build components that never wake.
 /// An exception in any of the engine's calls ends that call and is logged.
 class Component : public Object {
@@ -56,8 +68,9 @@ public:
     /// Whether, as the template has it, it deactivates or destroys its own object by itself once it is done, while it
     /// is enabled.
     virtual bool PutsItsObjectAway() const { return false; }
-    /// Whether only the top object of a scene, which the scenes' loader opens, may carry it.
-    virtual bool OnlyAtTopOfScene() const { return false; }
+    /// For a component that works only once the code that loads its template has set it up: who does, and where.
+    /// One anywhere else is never set up.
+    virtual Loader SetUpBy() const { return {}; }
 
     /// Both throw once the component is destroyed.
     SceneObject& GetObject() const {

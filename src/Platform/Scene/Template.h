@@ -95,17 +95,23 @@ template <class T>
 class Prefab {
 public:
     Prefab() = default;
-    /// Throws a `ContentError` when the root carries no `T`, or carries what only the top of a scene may.
+    /// Throws a `ContentError` when the root carries no `T`, or carries what nothing would set up there (`SetUpBy`):
+    /// what only the top of a scene may carry, or what only the code that makes a template for it sets up, unless that
+    /// is the `T`, which the code takes and sets up.
     explicit Prefab(std::shared_ptr<const Template> loaded) : source(std::move(loaded)) {
         if (!source) return;
         const SceneObject& root = source->Prototype();
-        if (!root.template GetComponent<T>())
+        const Ref<T> taken = root.template GetComponent<T>();
+        if (!taken)
             throw ContentError(source->Address() + source->Origin() + ": its root has no " + SimpleTypeName(typeid(T)));
-        for (const Pin<Component>& component : root.Components())
-            if (const Component& one = *component; one.OnlyAtTopOfScene())
-                throw ContentError(source->Address() + source->Origin() + ": its root has a " +
-                                   SimpleTypeName(typeid(one)) +
-                                   ", which only the top of a scene may have, and this template is made by itself");
+        for (const Pin<Component>& component : root.Components()) {
+            const Component& one = *component;
+            const Loader loader = one.SetUpBy();
+            if (!loader || (!loader.atTopOfScene && one.GetHandle() == taken.GetHandle())) continue;
+            throw ContentError(source->Address() + source->Origin() + ": nothing would set up the " +
+                               SimpleTypeName(typeid(one)) + " at its root, as the code makes this template for its " +
+                               SimpleTypeName(typeid(T)) + ": " + loader.setsUp);
+        }
     }
 
     explicit operator bool() const { return source != nullptr; }

@@ -11,7 +11,9 @@ class YwRoot : public Component {
 public:
     void Declare(Fields& fields) override;
     void Awake() override;
-    bool OnlyAtTopOfScene() const override { return true; }
+    Loader SetUpBy() const override {
+        return {.setsUp = "the scene manager takes one only at the top of a scene that it opens", .atTopOfScene = true};
+    }
 
     const std::vector<Ref<Camera>>& Cameras() const { return m_Cameras; }
     Ref<SceneObject> EventSystem() const { return m_EventSystem; }

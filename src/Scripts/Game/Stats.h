@@ -19,6 +19,11 @@ private:
     StatTable curStats;
 };
 
+/// How a unit, weapon, skill, projectile or effect answers `Component::SetUpBy`: it works from its row, which only the
+/// factory hands it.
+inline constexpr Loader SetUpByFactory{
+    .setsUp = "the factory sets up only one, at the root of a template that it makes from a row"};
+
 /// The sheet row that a battle object was made from.
 template <class Row>
 class HasRow {

@@ -74,6 +74,7 @@ public:
     void ShowDeath() const;
 
     void Declare(Fields& fields) override;
+    Loader SetUpBy() const override { return SetUpByFactory; }
     void Awake() override;
     void OnDestroy() override;
 

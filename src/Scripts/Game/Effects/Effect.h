@@ -34,6 +34,7 @@ public:
     virtual void Initialize(const EffectRow& data, Pin<Projectile> projectile, Vec3 pos, float angle);
     virtual void Initialize(const EffectRow& data, Vec3 pos);
     void ApplyPerks() final;
+    Loader SetUpBy() const override { return SetUpByFactory; }
     void DealEffect() override {}
     void ExecuteLateUpdate() override { LifeTimeCountdown(); }
 

@@ -28,6 +28,8 @@ public:
     void DealEffect() override;
     void ExecuteLateUpdate() override;
     void Declare(Fields& fields) override { fields.Add("effectZone", effectZone); }
+    /// It takes its row by itself, wherever it stands.
+    Loader SetUpBy() const override { return {}; }
     void OnEnable() override;
 
 private:

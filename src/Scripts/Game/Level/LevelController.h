@@ -51,6 +51,7 @@ public:
     void ExecuteUpdate() override;
     void Declare(Fields& fields) override;
     void OnValidate() override;
+    Loader SetUpBy() const override { return {.setsUp = "the game manager sets up only one, at the root of a level"}; }
     void OnEnable() override;
     void OnDisable() override;
     void OnDrawGizmos() override;

@@ -68,6 +68,7 @@ public:
     /// To every unit that was struck, each with the hit visual.
     void DealDamage() override;
     void Declare(Fields& fields) override;
+    Loader SetUpBy() const override { return SetUpByFactory; }
     void OnDestroy() override { endRotation = GetTransform().Rotation(); }
 
 protected:

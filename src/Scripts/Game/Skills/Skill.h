@@ -39,6 +39,7 @@ public:
     void Cast() override {}
     void ExecuteUpdate() override {}
     void Declare(Fields& fields) override;
+    Loader SetUpBy() const override { return SetUpByFactory; }
 
 protected:
     using Minions = std::vector<Ref<Character>>;

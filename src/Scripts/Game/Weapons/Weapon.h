@@ -88,6 +88,7 @@ public:
     /// Counts the cooldown down, then tries to start an attack.
     void ExecuteUpdate() override;
     void Declare(Fields& fields) override;
+    Loader SetUpBy() const override { return SetUpByFactory; }
 
 protected:
     using Volley = std::vector<Ref<Projectile>>;
