@@ -353,6 +353,20 @@ const Mistake Mistakes[] = {
      R"(("BattleStep": *\{[^}]*\}),)",
      R"("Group": {"active": false, "components": {"RectTransform": {"anchor": "Stretch"}}, "children": {$1}},)",
      {"TutorialController.children", "\"Group\" (from Services/Tutorial.prefab.json) is inactive", "\"BattleStep\""}},
+    // Nor in the tutorial's own object, when the code hides it at other times: as the blocker, or as a panel's own.
+    {"Services/Tutorial.prefab.json",
+     R"("TutorialController": *\{"imgBlockTouch": *"Blocker"\})",
+     R"("Image": {"color": "#00000000"}, "TutorialController": {"imgBlockTouch": "."})",
+     {"Services/Tutorial.prefab.json", "TutorialController.children", "\"PerkStep\" (from",
+      "stands in \"Tutorial\", which the code hides at other times"}},
+    {"Services/Tutorial.prefab.json",
+     R"("TutorialController": *\{[^}]*\})",
+     R"($&, "Tut1": {"imgTop": "PerkStep/Page/Top", "imgBot": "PerkStep/Page/Bottom",
+        "zomTalk": "PerkStep/Page/Bottom/Talk",
+        "imgArrows": ["PerkStep/Page/Arrow0", "PerkStep/Page/Arrow1", "PerkStep/Page/Arrow2"]})",
+     {"Services/Tutorial.prefab.json", "TutorialController.children", "\"BattleStep\" (from",
+      "stands in \"Tutorial\", which the code hides at other times"},
+     {{"UI/Tutorial/PerkStep.base.json", R"(,\s*"Tut1": *\{[^}]*\})", ""}}},
     {"UI/Tutorial/BattleStep.base.json",
      R"("TutorialClose": *\{)",
      R"($&"active": false, )",
@@ -783,6 +797,12 @@ const Sound SoundContent[] = {
      {{"UI/Tutorial/BattleStep.base.json", R"("UI/Page.base")", R"("TravuneVFX/OneShot.base")"},
       {"UI/Tutorial/BattleStep.base.json", R"("Page": *\{)",
        R"($&"components": {"ParticleSystem": {"enabled": false}, "DisableObjectWhenPSDone": {"enabled": false}}, )"}}},
+    // Nor on the tutorial's own object, or on a panel's.
+    {Play::Battle,
+     {{"Services/Tutorial.prefab.json", R"("TutorialController": *\{[^}]*\})",
+       R"($&, "AutoDisableObject": {"showTime": 1, "enabled": false})"},
+      {"UI/Tutorial/BattleStep.base.json", R"("Tut2": *\{)",
+       R"("ParticleSystem": {"playOnAwake": false}, "DisableObjectWhenPSDone": {"lifetime": 0}, $&)"}}},
     // A particle system that fills up, and a trail that never fades, cost a frame only so much: the births that find
     // the system full are lost, and the trail keeps its newest marks.
     {Play::Battle,

@@ -23,13 +23,14 @@ struct Showing {
 
 /// For `OnValidate`, of an object at or below `top` that the code needs to show while `top` is active: refuses it when
 /// the template would keep it hidden all the same. The object and each above it, short of `top`, must be active unless
-/// the code activates it, and none of them may be one that the code hides at other times, or that goes by itself.
+/// the code activates it; and none of them, `top` included, may be one that the code hides at other times, or that
+/// goes by itself.
 inline void CheckCanShow(const SceneObject& object, const SceneObject& top, const std::string& field,
                          const Showing& showing = {}) {
     const auto among = [](const std::vector<const SceneObject*>& objects, const SceneObject* each) {
         return std::ranges::find(objects, each) != objects.end();
     };
-    for (const SceneObject* each = &object; each && each != &top; each = each->Parent().Get()) {
+    for (const SceneObject* each = &object; each; each = each == &top ? nullptr : each->Parent().Get()) {
         if (among(showing.hidden, each)) {
             CheckReferred(false, field, object,
                           each == &object
@@ -46,7 +47,7 @@ inline void CheckCanShow(const SceneObject& object, const SceneObject& top, cons
                               : fmt::format("has a {} that takes it away once it is done, and \"{}\" with it", type,
                                             object.Name()));
         }
-        if (!each->IsActive() && !among(showing.shown, each)) {
+        if (each != &top && !each->IsActive() && !among(showing.shown, each)) {
             CheckReferred(false, field, *each,
                           each == &object
                               ? "is inactive, and nothing would show it"
