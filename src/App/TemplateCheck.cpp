@@ -112,11 +112,8 @@ public:
     explicit Fixed(const SceneObject& top) { Collect(top); }
 
     bool operator()(const SceneObject& object) const {
-        for (const SceneObject* each = &object; each; each = each->Parent().Get()) {
-            if (handled.contains(each)) return false;
-            for (const Pin<Component>& component : each->Components())
-                if (component->IsEnabled() && component->PutsItsObjectAway()) return false;
-        }
+        for (const SceneObject* each = &object; each; each = each->Parent().Get())
+            if (handled.contains(each) || PutAwayBy(*each)) return false;
         return true;
     }
 

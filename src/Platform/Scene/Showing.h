@@ -21,6 +21,13 @@ struct Showing {
     bool enabled = false;
 };
 
+/// The enabled component that, as the template has it, takes the object away by itself once it is done; or null.
+inline const Component* PutAwayBy(const SceneObject& object) {
+    for (const Pin<Component>& component : object.Components())
+        if (component->IsEnabled() && component->PutsItsObjectAway()) return &*component;
+    return nullptr;
+}
+
 /// For `OnValidate`, of an object at or below `top` that the code needs to show while `top` is active: refuses it when
 /// the template would keep it hidden all the same. The object and each above it, short of `top`, must be active unless
 /// the code activates it; and none of them, `top` included, may be one that the code hides at other times, or that
@@ -37,10 +44,8 @@ inline void CheckCanShow(const SceneObject& object, const SceneObject& top, cons
                               ? "is hidden by the code at other times"
                               : fmt::format("stands in \"{}\", which the code hides at other times", each->Name()));
         }
-        for (const Pin<Component>& component : each->Components()) {
-            const Component& one = *component;
-            if (!one.IsEnabled() || !one.PutsItsObjectAway()) continue;
-            const std::string type = SimpleTypeName(typeid(one));
+        if (const Component* away = PutAwayBy(*each)) {
+            const std::string type = SimpleTypeName(typeid(*away));
             CheckReferred(false, field, *each,
                           each == &object
                               ? fmt::format("has a {} that takes it away once it is done", type)
