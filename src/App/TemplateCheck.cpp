@@ -3,7 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include <set>
+#include <algorithm>
+#include <iterator>
 
 #include "Platform/Physics/Collider.h"
 #include "Platform/Scene/Scenes.h"
@@ -105,32 +106,27 @@ std::string Placed(const Template& loaded, const SceneObject& object) {
     return Named(loaded, object) + (above.empty() ? "" : fmt::format(" in {}", fmt::join(above, ", ")));
 }
 
-/// What surely shows for as long as the template's objects above it do: an object that no component elsewhere names,
-/// so that no code takes it away or moves it, and that does not go by itself; and so too each object above it.
+/// What surely stays over a control for as long as the template's objects above it show: an object that the code
+/// does not take out of the control's way, as the component that needs the press says (`IShowsControls`), and that
+/// does not go by itself; and so too each object above it.
 class Fixed {
 public:
-    explicit Fixed(const SceneObject& top) { Collect(top); }
+    explicit Fixed(const SceneObject& top) {
+        for (const auto& owner : top.GetComponentsInChildren<IShowsControls>(Inactive::Include))
+            owners.push_back(owner.Get());
+    }
 
-    bool operator()(const SceneObject& object) const {
-        for (const SceneObject* each = &object; each; each = each->Parent().Get())
-            if (handled.contains(each) || PutAwayBy(*each)) return false;
+    bool operator()(const SceneObject& cover, const SceneObject& control) const {
+        std::vector<const SceneObject*> hidden;
+        for (const IShowsControls* owner : owners)
+            std::ranges::copy(owner->ShowingAround(control).hidden, std::back_inserter(hidden));
+        for (const SceneObject* each = &cover; each; each = each->Parent().Get())
+            if (std::ranges::find(hidden, each) != hidden.end() || PutAwayBy(*each)) return false;
         return true;
     }
 
 private:
-    void Collect(const SceneObject& object) {
-        for (const Pin<Component>& component : object.Components()) {
-            Fields fields;
-            component->Declare(fields);
-            for (const Fields::Field& field : fields.All()) {
-                const SceneObject* named = field.referred ? field.referred(field.address) : nullptr;
-                if (named && !object.IsWithin(*named)) handled.insert(named);
-            }
-        }
-        for (const SceneObject& child : object.Children()) Collect(child);
-    }
-
-    std::set<const SceneObject*> handled;
+    std::vector<const IShowsControls*> owners;
 };
 
 /// The objects that show as the template stands: the active ones below active ones, parents first.
@@ -192,9 +188,9 @@ void CheckControlsTakePresses(const Template& screen) {
                                        "never be pressed",
                                        Placed(screen, *object), centre.x, size.y - centre.y, size.x, size.y));
         if (ReceiverAt(canvases, centre).Get() == object) continue;
-        // What the code may take away or move is left to it.
+        // What the code takes out of the way is left to it.
         const SceneObject* cover = HitAt(canvases, centre);
-        if (cover && !fixed(*cover)) continue;
+        if (cover && !fixed(*cover, *object)) continue;
         Refuse(screen,
                fmt::format("{} shows, but a press on its centre would {}, so it can never be pressed",
                            Placed(screen, *object),

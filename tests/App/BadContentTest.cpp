@@ -525,6 +525,13 @@ const Mistake Mistakes[] = {
      R"("position": *\[96, -96\])",
      R"("position": [96, 96])",
      {"\"ScreenHome/Canvas/Content/Settings\"", "off a screen of 1080x1920"}},
+    // What lies over a control stays, named by a component or not, unless the code takes it out of the control's way:
+    // nothing hides the pause popup's Close from its Music switch.
+    {"Scenes/PopupPause.scene.json",
+     R"("anchor": *"Bottom", *"position": *\[165, 206\])",
+     R"("anchor": "Top", "position": [236, -354])",
+     {"Scenes/PopupPause.scene.json: \"PopupPause/Canvas/Content/Panel/MusicRow/Music\"",
+      "would land on \"PopupPause/Canvas/Content/Panel/Close\""}},
     // What the code makes by itself, such as a unit's death burst or hit spark, or a field's orb, sets up nothing at
     // its root but what it is made for: not the top of a scene, nor what the factory hands its row.
     {"TravuneVFX/DeathBurst.prefab.json",

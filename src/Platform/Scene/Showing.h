@@ -15,10 +15,23 @@ namespace Platform {
 struct Showing {
     /// Activated by the code whenever the object is needed, so they may be inactive in the template.
     std::vector<const SceneObject*> shown;
-    /// Deactivated by the code at other times, when they would take the object away with them.
+    /// Deactivated by the code at times of its own, so that the object cannot stand in them; for a control, they
+    /// include what the code takes out of its way whenever it needs a press.
     std::vector<const SceneObject*> hidden;
     /// For a control: the code enables it whenever it needs a press.
     bool enabled = false;
+};
+
+/// For a component whose code needs presses on controls that its fields name, and shows or hides what lies around
+/// them: what it does around one, as `CheckTakesPresses` takes it. The start-up check leaves to the code what it hides
+/// there, and takes all else that lies over the control, and does not go by itself, for staying.
+class IShowsControls {
+public:
+    /// Empty for an object that is not one of its controls.
+    virtual Showing ShowingAround(const SceneObject& control) const = 0;
+
+protected:
+    ~IShowsControls() = default;
 };
 
 /// The enabled component that, as the template has it, takes the object away by itself once it is done; or null.

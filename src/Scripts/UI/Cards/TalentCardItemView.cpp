@@ -28,9 +28,13 @@ void TalentCardItemView::OnValidate() {
     if (showInUpgrade) return;
     CheckField(static_cast<bool>(openCardBtn), "openCardBtn", "a card of the grid needs it");
     CheckField(static_cast<bool>(notiGo), "notiGo", "a card of the grid needs it");
-    // The button is live while the card is owned, which is when the owned view shows and the lock does not.
-    CheckTakesPresses(*openCardBtn, GetObject(), "openCardBtn",
-                      {.shown = {&activeView->GetObject()}, .hidden = {&lockGo->GetObject()}, .enabled = true});
+    CheckTakesPresses(*openCardBtn, GetObject(), "openCardBtn", ShowingAround(openCardBtn->GetObject()));
+}
+
+// The button is live while the card is owned, which is when the owned view shows and the lock does not.
+Showing TalentCardItemView::ShowingAround(const SceneObject& control) const {
+    if (showInUpgrade || !openCardBtn || &control != &openCardBtn->GetObject()) return {};
+    return {.shown = {&activeView->GetObject()}, .hidden = {&lockGo->GetObject()}, .enabled = true};
 }
 
 void TalentCardItemView::OnEnable() {

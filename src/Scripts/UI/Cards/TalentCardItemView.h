@@ -8,10 +8,11 @@
 namespace Qorbel::Lumvark::UI {
 
 /// One card of the collection with its level and experience, or a lock while the player does not own it.
-class TalentCardItemView final : public CardFace {
+class TalentCardItemView final : public CardFace, public IShowsControls {
 public:
     void Declare(Fields& fields) override;
     void OnValidate() override;
+    Showing ShowingAround(const SceneObject& control) const override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

@@ -38,6 +38,12 @@ void ScreenHome::OnValidate() {
     Utilities::CheckClearable(*this, *levelContainer, "levelContainer");
 }
 
+// Play shows only for a level that is open, and the lock only for one that is not.
+Showing ScreenHome::ShowingAround(const SceneObject& control) const {
+    if (&control != &btnPlay->GetObject()) return {};
+    return {.shown = {&btnPlay->GetObject()}, .hidden = {&imgEarthLock->GetObject()}};
+}
+
 void ScreenHome::Awake() {
     YwController::Awake();
     btnNext->onClick.Connect(this, &ScreenHome::OnBtnNextClicked);

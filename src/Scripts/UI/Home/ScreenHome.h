@@ -12,10 +12,11 @@ namespace Qorbel::Lumvark::UI {
 
 /// Where the player pages through the levels and starts one.
 /// Its controls work from the moment it is shown; the avatars take their places as they load.
-class ScreenHome final : public YwController {
+class ScreenHome final : public YwController, public IShowsControls {
 public:
     void Declare(Fields& fields) override;
     void OnValidate() override;
+    Showing ShowingAround(const SceneObject& control) const override;
     void Awake() override;
     void OnEnable() override;
 
