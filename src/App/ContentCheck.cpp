@@ -51,7 +51,7 @@ Ref<T> RequireIn(const std::string& scene) {
     const auto loaded = Assets::LoadNow<Template>(Scenes::AddressOf(scene));
     const Ref<T> found = loaded->Prototype().GetComponentInChildren<T>(Inactive::Include);
     CheckField(static_cast<bool>(found), loaded->Address() + ".json" + loaded->Origin(),
-               "no object has a " + SimpleTypeName(typeid(T)));
+               "no object has " + WithArticle(SimpleTypeName(typeid(T))));
     return found;
 }
 

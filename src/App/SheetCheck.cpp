@@ -277,11 +277,11 @@ private:
             const Projectile& sent = *prefab->Prototype().GetComponent<Projectile>();
             CheckField(
                 sent.Takes(sender.Sends()), cell,
-                fmt::format("{} is a {} ({}{}, as {} has it), which does nothing when it is sent {}, as a {} "
+                fmt::format("{} is {} ({}{}, as {} has it), which does nothing when it is sent {}, as {} "
                             "({}{}, as {} has it) sends it",
-                            projectile->Id, SimpleTypeName(typeid(sent)), projectile->PrefabAddr,
+                            projectile->Id, WithArticle(SimpleTypeName(typeid(sent))), projectile->PrefabAddr,
                             prefab->OriginOf(prefab->Prototype()), At("Projectiles", projectile->Id).Cell("PrefabAddr"),
-                            aim, SimpleTypeName(typeid(sender)), weapon.PrefabAddr,
+                            aim, WithArticle(SimpleTypeName(typeid(sender))), weapon.PrefabAddr,
                             weaponPrefab->OriginOf(weaponPrefab->Prototype()),
                             At("Weapons", weapon.Id).Cell("PrefabAddr")));
         }

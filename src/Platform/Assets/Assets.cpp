@@ -64,7 +64,7 @@ std::shared_ptr<Asset> Assets::Obtain(const std::string& address, const Kind& ki
         loaded[address] = asset;
     }
     if (!kind.matches(*asset))
-        throw ContentError(fmt::format("{}: it is not a {}", address, SimpleTypeName(kind.type)));
+        throw ContentError(fmt::format("{}: it is not {}", address, WithArticle(SimpleTypeName(kind.type))));
     return asset;
 } catch (...) {
     // The outermost load has the fullest message.

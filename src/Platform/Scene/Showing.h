@@ -58,12 +58,11 @@ inline void CheckCanShow(const SceneObject& object, const SceneObject& top, cons
                               : fmt::format("stands in \"{}\", which the code hides at other times", each->Name()));
         }
         if (const Component* away = PutAwayBy(*each)) {
-            const std::string type = SimpleTypeName(typeid(*away));
+            const std::string type = WithArticle(SimpleTypeName(typeid(*away)));
             CheckReferred(false, field, *each,
-                          each == &object
-                              ? fmt::format("has a {} that takes it away once it is done", type)
-                              : fmt::format("has a {} that takes it away once it is done, and \"{}\" with it", type,
-                                            object.Name()));
+                          each == &object ? fmt::format("has {} that takes it away once it is done", type)
+                                          : fmt::format("has {} that takes it away once it is done, and \"{}\" with it",
+                                                        type, object.Name()));
         }
         if (each != &top && !each->IsActive() && !among(showing.shown, each)) {
             CheckReferred(false, field, *each,

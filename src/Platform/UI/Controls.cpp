@@ -26,9 +26,9 @@ void CheckTakesPresses(const Control& control, const SceneObject& top, const std
     CheckCanShow(control.GetObject(), top, field, showing);
     const std::string& kind = control.Type().name;
     CheckReferred(control.interactable, field, control.GetObject(),
-                  fmt::format("has a {} that is not interactable, so it takes no press", kind));
+                  fmt::format("has {} that is not interactable, so it takes no press", WithArticle(kind)));
     CheckReferred(control.IsEnabled() || showing.enabled, field, control.GetObject(),
-                  fmt::format("has a {} that is disabled, so it takes no press", kind));
+                  fmt::format("has {} that is disabled, so it takes no press", WithArticle(kind)));
 }
 
 void Toggle::Declare(Fields& fields) {
