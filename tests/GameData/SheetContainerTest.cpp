@@ -70,6 +70,12 @@ TEST(SheetContainerTest, EachMistakeIsReportedOnceWithItsPlaceAndReason) {
         {"Perks", "Id\nP\nP", "row P, column Id: an earlier row has the same id"},
         {"Perks", "Id,NewWeapon.News\nP,GUN AXE", R"(row P, column NewWeapon.News: Weapons has no row "AXE")"},
         {"Perks", "Id,ModifyFlatStats\nP,HP=nan", R"("nan" is not a number)"},
+        // A number that is only too large for its column is told so, with the limit.
+        {"Perks", "Id,MaxCount\nP,99999999999", R"("99999999999" is beyond the largest whole number, 2147483647)"},
+        {"Perks", "Id,MaxCount\nP,-99999999999", R"("-99999999999" is below the smallest whole number, -2147483648)"},
+        {"Perks", "Id,ModifyFlatStats\nP,HP=1e39", R"("1e39" is beyond the largest number, 3.4e38)"},
+        {"Perks", "Id,ModifyFlatStats\nP,HP=-1e39", R"("-1e39" is below the smallest number, -3.4e38)"},
+        {"Perks", "Id,ModifyFlatStats\nP,HP=1e-50", R"("1e-50" is nearer to 0 than the smallest number, 1.4e-45)"},
         {"Perks", "Id,ModifyFlatStats\nP,HP 3", R"("HP" is not of the form KEY=value)"},
         {"Perks", "Id,ModifyFlatStats\nP,HP=1 HP=2", R"("HP" is given twice)"},
         {"Perks", "Id,Teir\nP,NO1", "column Teir: the sheet has no such column"},

@@ -3,12 +3,33 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "Platform/Core/ParseNumber.h"
 #include "Platform/Sheets/SheetList.h"
 
 namespace Platform {
+namespace {
+
+/// Whether the text is a decimal number that the type cannot hold, being too far from 0 or too near it.
+template <class Number>
+bool IsBeyond(std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc::result_out_of_range && end == text.data() + text.size();
+}
+
+/// Of a number beyond a float: whether it is too near 0, which a wider type tells, or else the exponent's sign.
+bool IsNearerTo0(std::string_view text) {
+    long double value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc{}) return std::fabs(value) < 1;
+    const size_t exponent = text.find_first_of("eE");
+    return exponent != std::string_view::npos && text.substr(exponent + 1).starts_with('-');
+}
+
+}  // namespace
 
 void Columns::Require(bool holds, std::string_view name, std::string_view reason) {
     if (holds || !reader) return;
@@ -61,14 +82,24 @@ std::pair<std::string_view, std::string_view> Columns::KeyAndValue(std::string_v
     return {item.substr(0, equals), item.substr(equals + 1)};
 }
 
+// A number that is only too large for its column says how large it may be.
 void Columns::Parse(std::string_view text, int& value) {
+    using Limits = std::numeric_limits<int>;
     const auto number = ParseNumber<int>(text);
+    if (!number && IsBeyond<int>(text))
+        Refuse(text, text.starts_with('-') ? fmt::format("is below the smallest whole number, {}", Limits::min())
+                                           : fmt::format("is beyond the largest whole number, {}", Limits::max()));
     if (!number) Refuse(text, "is not a whole number");
     value = *number;
 }
 
 void Columns::Parse(std::string_view text, float& value) {
     const auto number = ParseNumber<float>(text);
+    if (!number && IsBeyond<float>(text)) {
+        if (IsNearerTo0(text)) Refuse(text, "is nearer to 0 than the smallest number, 1.4e-45");
+        Refuse(text, text.starts_with('-') ? "is below the smallest number, -3.4e38"
+                                           : "is beyond the largest number, 3.4e38");
+    }
     if (!number || !std::isfinite(*number)) Refuse(text, "is not a number");
     value = *number;
 }
