@@ -548,7 +548,8 @@ private:
     }
 
     std::shared_ptr<SheetBook> book = Assets::LoadNow<SheetBook>(Global::TravuneAddr::SHEET_CONTAINER);
-    Data::SheetContainer sheets{LogError};
+    /// Logs nothing: its first mistake, which says how many more there are, is the program's own line.
+    Data::SheetContainer sheets;
     Train fullTrain;
 };
 

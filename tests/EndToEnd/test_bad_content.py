@@ -25,8 +25,12 @@ class BadContent(ProgramTest):
         unseen = os.environ | {"SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
         result = run(program, "--content", self.content, "--data", self.data, script=script, env=unseen)
         self.assertEqual(result.returncode, 2, result.stderr)
+        last = result.stderr.splitlines()[-1]
         for word in words:
-            self.assertIn(word, result.stderr.splitlines()[-1])
+            self.assertIn(word, last)
+        # The program's own line says it, and nothing else does.
+        reason = last.split(": ", 1)[1]
+        self.assertEqual(result.stderr.count(reason), 1, result.stderr)
 
     def test_a_mistake_is_found_at_the_start(self):
         for file, pattern, replacement, field in MISTAKES:
