@@ -242,6 +242,12 @@ const Mistake Mistakes[] = {
      R"("Projectiles": *"[^"]*",)",
      "",
      {"_Container.json: sheets: Projectiles is missing", "Projectiles has no row"}},
+    // So is a sheet that is there but empty.
+    {"Sheets/Skills.csv",
+     R"(\n[\s\S]*)",
+     "\n",
+     {"Sheets/Skills.csv: sheet Skills is empty, but Sheets/Characters.csv:",
+      "row BLOB, column Skills names its row \"SPLIT_BLOB\""}},
     {"UI/Screen.base.json",
      R"("Canvas": *\{\}, *)",
      "",

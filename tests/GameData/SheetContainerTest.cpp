@@ -25,7 +25,10 @@ SheetTexts SmallSheets() {
               ",CAR,,CARRIAGE\n"}},
             {"Weapons", {"Weapons.csv", "Id\nGUN\n"}},
             {"Effects", {"Effects.csv", "Id,PrefabAddr\nFX,Effects/Blast.prefab\nZONE,\n"}},
-            {"Perks", {"Perks.csv", "Id,NewEffect.Target,NewEffect.News,NewCharacter.News\nP1,GUN,FX,\nP2,,FX,CAR\n"}}};
+            {"Perks", {"Perks.csv", "Id,NewEffect.Target,NewEffect.News,NewCharacter.News\nP1,GUN,FX,\nP2,,FX,CAR\n"}},
+            // A sheet may be empty, as long as no row names a row of it.
+            {"Projectiles", {"Projectiles.csv", ""}},
+            {"Skills", {"Skills.csv", "Id,Name\n"}}};
 }
 
 TEST(SheetContainerTest, BakesListsTablesReferencesRecordsAndWaves) {
@@ -90,6 +93,11 @@ TEST(SheetContainerTest, EachMistakeIsReportedOnceWithItsPlaceAndReason) {
         {"Levels", waves + ",,W2,Z,many", R"(column ZombiePerSpawn: "many" is not a whole number)"},
         {"Levels", waves + ",Next,W2,Z,1", "column Name: only the line with the row's id may fill this column"},
         {"Prks", "Id", R"(the container has no sheet "Prks")"},
+        // Then that is said at its file, and not at each cell that names a row of it.
+        {"Weapons", "Id\n",
+         R"(x.csv: sheet Weapons is empty, but Characters.csv:2: sheet Characters, row Z, column Weapons names its row )"
+         R"("GUN")"},
+        {"Weapons", "", "x.csv: sheet Weapons is empty, but Characters.csv:2"},
         // A reference names a row of its kind, which the row's cells tell, in whatever sheet they come.
         {"Perks", "Id,NewCharacter.News\nP,CAR Z Z",
          R"(x.csv:2: sheet Perks, row P, column NewCharacter.News: "Z" is not a wagon)"},

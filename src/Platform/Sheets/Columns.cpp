@@ -51,6 +51,10 @@ std::string Columns::Where(const std::type_info& rowType, std::string_view id) c
     return sheets->Where(rowType, id);
 }
 
+void Columns::NamesARowOf(SheetReader& sheet, std::string_view id) const {
+    sheet.NamedByMistake(reader->Place(*line, FullName(column)), id);
+}
+
 void Columns::AdmitLater(std::function<bool()> holds, std::string reason) const {
     reader->Later(*line, FullName(column), std::move(holds), std::move(reason));
 }

@@ -20,6 +20,16 @@ struct CsvLine;
 class SheetList;
 class SheetReader;
 
+/// A reference to a row of a sheet that has none. It is no fault of the cell that holds it, but of the sheet.
+class EmptySheetError : public std::invalid_argument {
+public:
+    EmptySheetError(SheetReader& sheet, std::string id)
+        : std::invalid_argument("the sheet is empty"), sheet(&sheet), id(std::move(id)) {}
+
+    SheetReader* sheet;
+    std::string id;
+};
+
 /// What a row type declares its columns to: `columns("Name", Name)`. A column holds a text, a number, an enumeration,
 /// a reference, a list or table of those, or a record that declares columns of its own.
 class Columns {
@@ -40,6 +50,8 @@ public:
             column = name;
             try {
                 Parse(text, field);
+            } catch (const EmptySheetError& error) {
+                NamesARowOf(*error.sheet, error.id);
             } catch (const std::invalid_argument& error) {
                 Require(false, name, error.what());
             }
@@ -53,6 +65,8 @@ private:
     std::string FullName(std::string_view name) const { return prefix + std::string(name); }
     std::string_view Take(std::string_view name);
     const SheetRow& Resolve(const std::type_info& rowType, std::string_view id) const;
+    /// Tells an empty sheet that the cell being read names one of its rows.
+    void NamesARowOf(SheetReader& sheet, std::string_view id) const;
     std::string Where(const std::type_info& rowType, std::string_view id) const;
     /// Has the cell being read refused, once every cell of every sheet has been read, unless `holds` then holds.
     void AdmitLater(std::function<bool()> holds, std::string reason) const;

@@ -20,11 +20,16 @@ std::vector<std::string> SheetList::Read(const SheetTexts& texts) {
         std::ranges::copy(reader->Problems(), std::back_inserter(problems));
         wholeSheet.push_back(reader->Problems().size());
     }
+    const size_t ofWholeSheets = problems.size();
     for (size_t index = 0; index < readers.size(); ++index) {
         readers[index]->ReadCells(*this);
         const auto& found = readers[index]->Problems();
         problems.insert(problems.end(), found.begin() + static_cast<std::ptrdiff_t>(wholeSheet[index]), found.end());
     }
+    // A sheet may be left empty, unless a row refers to it. Then that is what is wrong, and not the reference.
+    for (auto reader = readers.rbegin(); reader != readers.rend(); ++reader)
+        if (std::string empty = (*reader)->EmptyButNamed(); !empty.empty())
+            problems.insert(problems.begin() + static_cast<std::ptrdiff_t>(ofWholeSheets), std::move(empty));
     // Whether a reference names a row of its kind is asked of the row's cells, which may have faults of their own.
     for (const auto& reader : readers) {
         const size_t before = reader->Problems().size();
@@ -51,6 +56,7 @@ const SheetRow& SheetList::Resolve(const std::type_info& rowType, std::string_vi
     for (const auto& reader : readers) {
         if (reader->RowType() != rowType) continue;
         if (const SheetRow* row = reader->Find(id)) return *row;
+        if (reader->IsEmpty()) throw EmptySheetError(*reader, std::string(id));
         throw std::invalid_argument(fmt::format("{} has no row \"{}\"", reader->Name(), id));
     }
     throw std::invalid_argument(fmt::format("the container has no sheet that could hold \"{}\"", id));

@@ -20,7 +20,8 @@ public:
 
     /// Fills every sheet and returns the problems found.
     std::vector<std::string> Read(const SheetTexts& texts);
-    /// The row that a reference names; throws std::invalid_argument when there is none.
+    /// The row that a reference names; throws std::invalid_argument when there is none, an `EmptySheetError` when
+    /// its sheet has no rows at all.
     const SheetRow& Resolve(const std::type_info& rowType, std::string_view id) const;
     /// The file, line, sheet and row of a row that `Resolve` finds.
     std::string Where(const std::type_info& rowType, std::string_view id) const;

@@ -120,10 +120,25 @@ void SheetReader::ReportHeader(const CsvLine& line, std::string_view column, std
     Report(line, namedIn.empty() ? name : fmt::format("{} ({})", name, namedIn), column, reason);
 }
 
+std::string SheetReader::Place(const CsvLine& line, std::string_view sheet, std::string_view column) const {
+    const std::string row = currentId.empty() ? "" : fmt::format(", row {}", currentId);
+    return fmt::format("{}:{}: sheet {}{}, column {}", file, line.number, sheet, row, column);
+}
+
 void SheetReader::Report(const CsvLine& line, std::string_view sheet, std::string_view column,
                          std::string_view reason) {
-    const std::string row = currentId.empty() ? "" : fmt::format(", row {}", currentId);
-    problems.push_back(fmt::format("{}:{}: sheet {}{}, column {}: {}", file, line.number, sheet, row, column, reason));
+    problems.push_back(fmt::format("{}: {}", Place(line, sheet, column), reason));
+}
+
+void SheetReader::NamedByMistake(std::string place, std::string_view id) {
+    if (!namedAt.empty()) return;
+    namedAt = std::move(place);
+    namedId = id;
+}
+
+std::string SheetReader::EmptyButNamed() const {
+    if (namedAt.empty()) return {};
+    return fmt::format("{}: sheet {} is empty, but {} names its row \"{}\"", file, name, namedAt, namedId);
 }
 
 }  // namespace Platform

@@ -31,6 +31,15 @@ public:
 
     /// The file, line, sheet and row of the row with that id.
     std::string Where(std::string_view id) const;
+    /// The file, line, sheet, row and column of a line's cell, as a problem with it begins.
+    std::string Place(const CsvLine& line, std::string_view column) const { return Place(line, name, column); }
+    /// Whether a text was given that holds no row, and no fault that would keep its rows from being read.
+    bool IsEmpty() const { return !file.empty() && ids.empty() && problems.empty(); }
+    /// Notes a cell, at its place, that names a row of this sheet although it has none. The first of them is said
+    /// once all cells have been read, as what is wrong with the sheet as a whole.
+    void NamedByMistake(std::string place, std::string_view id);
+    /// What `NamedByMistake` has noted, at the sheet's file; empty when nothing was.
+    std::string EmptyButNamed() const;
     /// A line's cell in a column; empty when the sheet leaves the column out.
     std::string_view Cell(const CsvLine& line, std::string_view column) const;
     void Report(const CsvLine& line, std::string_view column, std::string_view reason);
@@ -58,6 +67,7 @@ private:
 
     bool ReadHeader(const CsvLine& line);
     void ReportHeader(const CsvLine& line, std::string_view column, std::string_view reason);
+    std::string Place(const CsvLine& line, std::string_view sheet, std::string_view column) const;
     void Report(const CsvLine& line, std::string_view sheet, std::string_view column, std::string_view reason);
     void CheckContinuation(const CsvLine& line);
 
@@ -72,6 +82,7 @@ private:
     std::string currentId;
     std::vector<LaterCheck> laterChecks;
     std::vector<std::string> problems;
+    std::string namedAt, namedId;
 };
 
 /// The part of a reader that knows the row type.
