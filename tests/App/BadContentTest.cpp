@@ -93,6 +93,14 @@ const Mistake Mistakes[] = {
     InSheet("Levels", ",Levels/Level1", ",Levels/Nowhere", "column PrefabAddr: Levels/Nowhere.prefab.json"),
     InSheet("Levels", "UI/Levels/Level1", "UI/Badge", "column IconAddr"),
     InSheet("Levels", R"(HP=[\d.]+)", "MOVE_SPEED=-1", "column ModifyMultiplierStats"),
+    // A count or a time below 0 would be taken for another: a wait or a group for none, a wagon perk's MaxCount for 1,
+    // and a step of experience for one that any orb reaches and that gives experience.
+    InSheet("Levels", ",W1,WALKER,0,18,1,0.8,", ",W1,WALKER,0,18,1,-0.6,", "row LEVEL1, column SpawnTime: must not"),
+    InSheet("Levels", ",W1,WALKER,0,18,", ",W1,WALKER,-3,18,", "row LEVEL1, column Delay: must not be below 0"),
+    InSheet("Levels", ",W1,WALKER,0,18,", ",W1,WALKER,0,-18,", "row LEVEL1, column Total: must not be below 0"),
+    InSheet("Levels", ",CORE001,30 60 ", ",CORE001,30 -60 ", "row LEVEL1, column ExpThreshold: a step must not"),
+    InSheet("Perks", ",CORE,CAR001,3,NO0,", ",CORE,CAR001,-1,NO0,",
+            "row PERK001, column MaxCount: must not be below 0"),
     InSheet("Characters", "Units/Walker", "Units/Core", "row WALKER, column PrefabAddr"),
     InSheet("Characters", "Units/Core", "Units/Walker", "row CORE001, column PrefabAddr"),
     InSheet("Characters", R"( MOVE_SPEED=[\d.]+)", "", "column BaseStats: MOVE_SPEED"),
@@ -702,6 +710,13 @@ const Sound SoundContent[] = {
      {{"Scenes/PopupPause.scene.json", R"("Hint": *\{"components": *\{[^{}]*\{[^}]*\},[^{}]*\{[^}]*\}\s*\}\})",
        R"($&, "Spare": {"components": {"RectTransform": {"size": [300, 120]}, "Canvas": {"enabled": false}},
           "children": {"Go": {"extends": "UI/Button.prefab", "components": {"RectTransform": {"size": [300, 120]}}}}})"}}},
+    // Counts and times of 0 play as none, a wagon perk of MaxCount 0 is taken once, and steps of experience may fall.
+    {Play::Battle,
+     {{"Sheets/Levels.csv", ",W1,WALKER,0,18,1,0.8,", ",W1,WALKER,0,18,1,0,"},
+      {"Sheets/Levels.csv", ",W2,WALKER,4,10,", ",W2,WALKER,4,0,"},
+      {"Sheets/Levels.csv", ",CORE001,30 60 100 ", ",CORE001,30 0 20 "},
+      {"Sheets/Perks.csv", ",CORE,CAR002,3,NO0,", ",CORE,CAR002,0,NO0,"},
+      {"Sheets/Perks.csv", ",CARRIAGE,CAR001,4,NO3,", ",CARRIAGE,CAR001,0,NO3,"}}},
     // Splits that end are played out, and a death skill of a unit that does not split as it dies is never made.
     {Play::Battle,
      {{"Sheets/Skills.csv", "GAZER GAZER", "SLIME_KING SLIME_KING"},

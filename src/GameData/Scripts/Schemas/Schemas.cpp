@@ -1,5 +1,6 @@
 // The columns of every row type, in the order the sheets list them.
 
+#include <algorithm>
 #include <charconv>
 
 #include "GameData/Scripts/Schemas/CurrencySheet.h"
@@ -11,6 +12,16 @@
 namespace Qorbel::Lumvark::Data {
 
 using Platform::Columns;
+
+namespace {
+
+/// A count or a span of time below 0 means nothing, and the game would take it for another.
+template <class Number>
+void RequireNotBelow0(Columns& columns, std::string_view name, Number value) {
+    columns.Require(value >= 0, name, "must not be below 0");
+}
+
+}  // namespace
 
 bool Kinds::Enemy::Admits(const CharacterRow& row) { return row.IsEnemy(); }
 bool Kinds::Wagon::Admits(const CharacterRow& row) { return row.CharacterTypes == Global::CharacterTypes::CARRIAGE; }
@@ -39,6 +50,10 @@ void LevelWave::Declare(Columns& columns) {
 
     columns.Require(WaveNumber().has_value(), "WaveId", "must hold the wave's number");
     columns.Require(ZombiePerSpawn >= 1, "ZombiePerSpawn", "must be at least 1");
+    // The waits would be taken for none, and so would the enemies, which would still count against the wave's own.
+    RequireNotBelow0(columns, "Delay", Delay);
+    RequireNotBelow0(columns, "Total", Total);
+    RequireNotBelow0(columns, "SpawnTime", SpawnTime);
 }
 
 void LevelRow::Declare(Columns& columns) {
@@ -48,6 +63,10 @@ void LevelRow::Declare(Columns& columns) {
     columns("Core", Core);
     columns("ExpThreshold", ExpThreshold);
     columns("Rewards", Rewards);
+
+    // A step below 0 would be reached by any orb, and its level-up would add experience.
+    columns.Require(std::ranges::all_of(ExpThreshold, [](int step) { return step >= 0; }), "ExpThreshold",
+                    "a step must not be below 0");
 }
 
 void CharacterRow::Declare(Columns& columns) {
@@ -100,6 +119,9 @@ void PerkRow::Declare(Columns& columns) {
     columns("NewCharacter", NewCharacter);
     columns("ModifyFlatStats", ModifyFlatStats);
     columns("ModifyMultiplierStats", ModifyMultiplierStats);
+
+    // It would never be offered, or, for a wagon, be taken once.
+    RequireNotBelow0(columns, "MaxCount", MaxCount);
 }
 
 void NewEffect::Declare(Columns& columns) {
