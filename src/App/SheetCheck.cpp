@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "GameData/Scripts/Container/SheetContainer.h"
+#include "GameData/Scripts/Schemas/NamedRows.h"
 #include "Platform/Assets/Content.h"
 #include "Platform/Physics/Collider.h"
 #include "Platform/Render/ParticleSystem.h"
@@ -117,8 +118,7 @@ public:
         // Effect rows also serve the zones, with no template, so only those that get created are looked at.
         for (const PerkRow& perk : sheets.Perks)
             for (const auto& effect : perk.NewEffect.News) CheckEffect(effect.Id);
-        using namespace Global::Constants;
-        for (const char* id : {TRAIN_KNOCKBACK_FX, CHARGE_BULLET_FX, AERO_CANNON_SHOT_FX}) CheckEffect(id);
+        CheckNamedRows();
         CheckPerkArt();
     }
 
@@ -143,6 +143,38 @@ private:
     }
 
     RowCheck At(const std::string& sheet, const std::string& id) const { return {Where(sheet) + ", row " + id}; }
+
+    /// The sheet that holds rows of a type, and its name.
+    template <class Row>
+    std::pair<std::string, const Sheet<Row>&> SheetOf() const {
+        if constexpr (std::is_same_v<Row, CharacterRow>) return {"Characters", sheets.Characters};
+        else if constexpr (std::is_same_v<Row, WeaponRow>) return {"Weapons", sheets.Weapons};
+        else if constexpr (std::is_same_v<Row, PerkRow>) return {"Perks", sheets.Perks};
+        else return {"Effects", sheets.Effects};
+    }
+
+    /// The code takes each row that it names for one of a kind, and an effect of those for one that it makes.
+    void CheckNamedRows() const {
+        std::apply([&](const auto&... named) { (CheckNamed(named), ...); }, Data::NamedRows::All);
+        for (const auto& [perk, weapon] : Data::NamedRows::Shooters)
+            At("Perks", std::string(perk.Id))
+                .Require(std::ranges::count(sheets.Perks.At(perk.Id).NewWeapon.News, weapon.Id,
+                                            &SheetRef<WeaponRow>::Id) > 0,
+                         "NewWeapon.News",
+                         fmt::format("must bring {}, which the city puts in place once it has {}", weapon.Id, perk.Id));
+    }
+
+    template <class Row, class Kind>
+    void CheckNamed(const Data::NamedRow<Row, Kind>& named) const {
+        const auto [sheet, rows] = SheetOf<Row>();
+        const RowCheck row = At(sheet, std::string(named.Id));
+        const Row* found = rows.Find(named.Id);
+        row.Require(found != nullptr, "Id", fmt::format("the game needs a row with this id, for {}", named.For));
+        if constexpr (!std::is_same_v<Kind, AnyRow>)
+            row.Require(Kind::Admits(*found), Kind::Column,
+                        fmt::format("the game takes it for {}, for {}", Kind::Name, named.For));
+        if constexpr (std::is_same_v<Kind, Data::Kinds::MadeEffect>) CheckEffect(std::string(named.Id));
+    }
 
     const EffectRow& EffectNamed(const std::string& id) const {
         At("Effects", id).Require(sheets.Effects.Find(id) != nullptr, "Id", "the game needs a row with this id");

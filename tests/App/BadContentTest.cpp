@@ -123,7 +123,19 @@ const Mistake Mistakes[] = {
     InSheet("Projectiles", "Projectiles/Blow.prefab", "", "column PrefabAddr"),
     InSheet("Skills", "Skills/Split", "Units/Blob", "column PrefabAddr"),
     InSheet("Effects", R"(MOVE_SPEED=[\d.]+)", "", "column BaseStats: MOVE_SPEED"),
+    // Each row that the code names is there, of the kind that the code takes it for.
     InSheet("Effects", "FX011", "FX911", "row FX011"),
+    InSheet("Perks", "PERK054,", "PERK954,",
+            "row PERK054, column Id: the game needs a row with this id, for the city's"),
+    {"Sheets/Weapons.csv",
+     "CCW001,",
+     "CCW009,",
+     {"Sheets/Weapons.csv: sheet Weapons, row CCW001, column Id", "for the city's turret"},
+     {{"Sheets/Perks.csv", ",CCW001,", ",CCW009,"}}},
+    InSheet("Perks", "(PERK054,[^,]*,[^,]*,ENGINE,)CORE001", "$1",
+            "row PERK054, column Owner: the game takes it for a perk for a city"),
+    InSheet("Perks", "(PERK051,(?:[^,]*,){10})CCW001", "$1CCW002",
+            "row PERK051, column NewWeapon.News: must bring CCW001, which the city puts in place"),
     InSheet("Effects", "FX020", "FX920", "row FX020"),
     {"Art/Enemies/Hound.skeleton.json",
      R"("Attack" *:)",
@@ -710,6 +722,10 @@ const Sound SoundContent[] = {
      {{"Scenes/PopupPause.scene.json", R"("Hint": *\{"components": *\{[^{}]*\{[^}]*\},[^{}]*\{[^}]*\}\s*\}\})",
        R"($&, "Spare": {"components": {"RectTransform": {"size": [300, 120]}, "Canvas": {"enabled": false}},
           "children": {"Go": {"extends": "UI/Button.prefab", "components": {"RectTransform": {"size": [300, 120]}}}}})"}}},
+    // The game plays with no zone perk, so none need be named "Path"; and a perk of the city may bring more than the
+    // weapon that the city puts in place.
+    {Play::Battle, {{"Sheets/Perks.csv", R"(\nPATH_[\s\S]*)", "\n"}}},
+    {Play::Battle, {{"Sheets/Perks.csv", "(PERK051,(?:[^,]*,){10})CCW001", "$1CCW001 CCW001"}}},
     // Counts and times of 0 play as none, a wagon perk of MaxCount 0 is taken once, and steps of experience may fall.
     {Play::Battle,
      {{"Sheets/Levels.csv", ",W1,WALKER,0,18,1,0.8,", ",W1,WALKER,0,18,1,0,"},

@@ -6,6 +6,7 @@ namespace Qorbel::Lumvark::Data {
 
 struct CharacterRow;
 struct EffectRow;
+struct PerkRow;
 
 /// What a reference may name, beyond the sheet it names a row of (see `Platform::SheetRef`).
 namespace Kinds {
@@ -24,6 +25,13 @@ struct Wagon {
 struct City {
     static constexpr std::string_view Name = "a city (of the type CORE)", Column = "CharacterTypes";
     static bool Admits(const CharacterRow& row);
+};
+
+/// A perk that a city takes, as it takes those whose owner it is.
+struct CityPerk {
+    static constexpr std::string_view Name = "a perk for a city (one whose Owner is of the type CORE)",
+                                      Column = "Owner";
+    static bool Admits(const PerkRow& row);
 };
 
 /// An effect that the factory makes, from the template that its row names. A zone's effect has none.

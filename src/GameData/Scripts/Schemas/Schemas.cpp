@@ -26,6 +26,7 @@ void RequireNotBelow0(Columns& columns, std::string_view name, Number value) {
 bool Kinds::Enemy::Admits(const CharacterRow& row) { return row.IsEnemy(); }
 bool Kinds::Wagon::Admits(const CharacterRow& row) { return row.CharacterTypes == Global::CharacterTypes::CARRIAGE; }
 bool Kinds::City::Admits(const CharacterRow& row) { return row.CharacterTypes == Global::CharacterTypes::CORE; }
+bool Kinds::CityPerk::Admits(const PerkRow& row) { return row.Owner && City::Admits(*row.Owner); }
 bool Kinds::MadeEffect::Admits(const EffectRow& row) { return !row.PrefabAddr.empty(); }
 
 std::optional<int> LevelWave::WaveNumber() const {

@@ -1,5 +1,6 @@
 #include "Scripts/Game/Level/PerkSelecter.h"
 
+#include "GameData/Scripts/Schemas/NamedRows.h"
 #include "Scripts/Game/Characters/Character.h"
 #include "Scripts/Game/GameManager.h"
 #include "Scripts/Game/Level/LevelController.h"
@@ -23,7 +24,7 @@ constexpr PoolWeights Case5{SIZE_MAX, 0, 0, 0, 25, 25};
 constexpr PoolWeights Cases[] = {Case1, Case2, Case3, Case4, Case5};
 
 /// Disks only reach what comes close, so they are not offered to a train of fewer than two wagons.
-constexpr std::string_view DiskWagon = "CAR005";
+constexpr std::string_view DiskWagon = Data::NamedRows::DiskWagon.Id;
 
 const Spawner& LevelSpawner() { return *LevelController::Current().Spawner(); }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <set>
 
+#include "GameData/Scripts/Schemas/NamedRows.h"
 #include "Platform/Render/Sprite.h"
 #include "Scripts/Game/TalentCards/TalentsCardModel.h"
 #include "common/Containers/Saturate.h"
@@ -12,12 +13,14 @@
 namespace Qorbel::Lumvark::TalentCards {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, CardTarget>, 5> WagonTargets{{
-    {"CAR001", CardTarget::MACHINE_GUN},
-    {"CAR002", CardTarget::EXPLOSION},
-    {"CAR003", CardTarget::WOOD_THROW},
-    {"CAR004", CardTarget::FLAME},
-    {"CAR005", CardTarget::DISK_ENERGY},
+/// Any other unit takes the city's cards.
+constexpr std::array<std::pair<std::string_view, CardTarget>, 6> Targets{{
+    {Data::NamedRows::City.Id, CardTarget::CITY},
+    {Data::NamedRows::MachineGunWagon.Id, CardTarget::MACHINE_GUN},
+    {Data::NamedRows::RocketWagon.Id, CardTarget::EXPLOSION},
+    {Data::NamedRows::LogCannonWagon.Id, CardTarget::WOOD_THROW},
+    {Data::NamedRows::FlameWagon.Id, CardTarget::FLAME},
+    {Data::NamedRows::DiskWagon.Id, CardTarget::DISK_ENERGY},
 }};
 
 bool AppliesTo(const TalentCardItem& card, CardTarget target) {
@@ -101,7 +104,7 @@ Global::StatTable TalentsCardData::GetTalentCardStats(CardTarget target) const {
 }
 
 CardTarget TalentsCardData::TargetOf(std::string_view characterId) {
-    for (const auto& [id, target] : WagonTargets)
+    for (const auto& [id, target] : Targets)
         if (id == characterId) return target;
     return CardTarget::CITY;
 }

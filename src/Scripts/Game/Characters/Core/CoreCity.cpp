@@ -1,5 +1,6 @@
 #include "Scripts/Game/Characters/Core/CoreCity.h"
 
+#include "GameData/Scripts/Schemas/NamedRows.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Scripts/Game/Characters/Core/CoreHPBar.h"
 #include "Scripts/Game/GameManager.h"
@@ -12,9 +13,7 @@
 namespace Qorbel::Lumvark::Global {
 namespace {
 
-constexpr std::string_view TurretPerk = "PERK051", TrapPerk = "PERK052", MaxHealthPerk = "PERK053",
-                           ShieldPerk = "PERK054", RepairPerk = "PERK055";
-constexpr std::string_view TurretWeapon = "CCW001", TrapWeapon = "CCW002";
+using namespace Data::NamedRows;
 
 void SetShown(Ref<ParticleSystem> effect, bool shown) {
     if (effect) effect->GetObject().SetActive(shown);
@@ -62,7 +61,7 @@ float CoreCity::TalentBonus(StatTypes stat) const {
 float CoreCity::GetMaxHP() {
     float maxHp = Data().BaseStats.At(StatTypes::HP);
     for (const Data::PerkRow* perk : Perks())
-        if (perk->Id == MaxHealthPerk) maxHp += maxHp * 0.1f;
+        if (perk->Id == MaxHealthPerk.Id) maxHp += maxHp * 0.1f;
     maxHp += maxHp * TalentBonus(StatTypes::HP);
     if (hPBar) hPBar->UpdateHPBar(curShield, curHp, maxHp);
     return maxHp;
@@ -109,11 +108,11 @@ void CoreCity::OnDie() { Gameplay::LevelController::Current().OnLose(); }
 
 Task<> CoreCity::AddPerk(const Data::PerkRow& perk) {
     co_await Character::AddPerk(perk);
-    if (perk.Id == TurretPerk) ArrangeShooter(TurretWeapon);
-    else if (perk.Id == TrapPerk) ArrangeShooter(TrapWeapon);
-    else if (perk.Id == MaxHealthPerk) RefreshBar();
-    else if (perk.Id == ShieldPerk) CreateShield(0.25f);
-    else if (perk.Id == RepairPerk) RegenHP(0.25f);
+    for (const auto& [shooterPerk, shooter] : Shooters)
+        if (perk.Id == shooterPerk.Id) ArrangeShooter(shooter.Id);
+    if (perk.Id == MaxHealthPerk.Id) RefreshBar();
+    else if (perk.Id == ShieldPerk.Id) CreateShield(0.25f);
+    else if (perk.Id == RepairPerk.Id) RegenHP(0.25f);
 }
 
 void CoreCity::ArrangeShooter(std::string_view weaponId) {
@@ -121,7 +120,7 @@ void CoreCity::ArrangeShooter(std::string_view weaponId) {
     size_t placed = 0;
     for (const Ref<Gameplay::Weapon>& weapon : Weapons()) {
         if (weapon->Data().Id != weaponId) continue;
-        if (weaponId == TrapWeapon) weapon->GetTransform().SetLocalPosition(Position());
+        if (weaponId == Ring.Id) weapon->GetTransform().SetLocalPosition(Position());
         else if (placed++ < shooterBases.size()) weapon->GetTransform().SetPosition(Position());
     }
 }
