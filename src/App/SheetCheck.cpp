@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "App/TemplateCheck.h"
 #include "GameData/Scripts/Container/SheetContainer.h"
 #include "GameData/Scripts/Schemas/NamedRows.h"
 #include "Platform/Assets/Content.h"
@@ -533,6 +534,30 @@ private:
                          fmt::format("ATK_RANGE of {} made {}: {}", baseRange, range, why(range)));
     }
 
+    /// A zone perk is offered in every level, until it has been taken MaxCount times, and all that a pick does is
+    /// switch on one more of the level's zones for it. One that finds none left does nothing, unless the perk has an
+    /// owner, who takes it too.
+    void CheckZones(const LevelRow& level, const Template& prefab) const {
+        const LevelController& controller = *prefab.Prototype().GetComponent<LevelController>();
+        for (const PerkRow& perk : sheets.Perks) {
+            if (perk.PerkTarget != PerkTarget::PATH || perk.Owner || !PerkSelecter::IsDrawn(perk.Tier)) continue;
+            const PathPerkObjs* entry = controller.ZonesOf(perk.Id);
+            const size_t zones = entry ? entry->Unused().size() : 0;
+            if (std::cmp_greater_equal(zones, perk.MaxCount)) continue;
+            // What the level holds as a whole may be what is wrong, and is named first.
+            CheckTemplate(prefab);
+            const std::string lacking =
+                fmt::format("{}{}, the template of {}, has {} for {} in LevelController.pathPerkObjs", level.PrefabAddr,
+                            prefab.OriginOf(prefab.Prototype()), level.Id,
+                            zones == 0 ? "no zone" : fmt::format("{} zone{}", zones, zones == 1 ? "" : "s"), perk.Id);
+            const RowCheck row = At("Perks", perk.Id);
+            if (zones == 0) row.Require(false, "Id", lacking + ", so a pick of it would switch on nothing");
+            row.Require(false, "MaxCount",
+                        fmt::format("{} picks, but {}, so any pick beyond {} would switch on nothing", perk.MaxCount,
+                                    lacking, zones));
+        }
+    }
+
     /// A unit and the units that its skills bring in, which take its wave's bonuses.
     std::vector<const CharacterRow*> MadeFrom(const CharacterRow& unit) const {
         std::vector<const CharacterRow*> made{&unit};
@@ -563,6 +588,7 @@ private:
                         fmt::format("{}{}: the LevelController has no grid, and {} aims at CROWDED", level.PrefabAddr,
                                     prefab->Origin(), At("Weapons", crowds->Id).Cell("TargetStrategy")));
         CheckReach(level, row, *field.GetComponent<LevelController>());
+        CheckZones(level, *prefab);
         for (const auto& zone : field.GetComponentsInChildren<PathPerks::BuffZone>(Inactive::Include))
             At("Effects", zone->EffectId())
                 .RequireStats(EffectNamed(zone->EffectId()).BaseStats, {DURATION, DEAL_INTERVAL});

@@ -136,6 +136,14 @@ const Mistake Mistakes[] = {
             "row PERK054, column Owner: the game takes it for a perk for a city"),
     InSheet("Perks", "(PERK051,(?:[^,]*,){10})CCW001", "$1CCW002",
             "row PERK051, column NewWeapon.News: must bring CCW001, which the city puts in place"),
+    // A zone perk is offered until it has been taken MaxCount times, and a pick that finds no zone of its own left in
+    // the level switches on nothing.
+    InSheet("Perks", ",PATH,,1,NO2,", ",PATH,,3,NO2,",
+            "row PATH_SHIELD, column MaxCount: 3 picks, but Levels/Level1.prefab (from Levels/Level.base.json), the "
+            "template of LEVEL1, has 1 zone for PATH_SHIELD in LevelController.pathPerkObjs, so any pick beyond 1"),
+    InSheet("Perks", "PATH_SHIELD,", "PATH_SHIELDS,",
+            "row PATH_SHIELDS, column Id: Levels/Level1.prefab (from Levels/Level.base.json), the template of LEVEL1, "
+            "has no zone for PATH_SHIELDS"),
     InSheet("Effects", "FX020", "FX920", "row FX020"),
     {"Art/Enemies/Hound.skeleton.json",
      R"("Attack" *:)",
@@ -722,6 +730,22 @@ const Sound SoundContent[] = {
      {{"Scenes/PopupPause.scene.json", R"("Hint": *\{"components": *\{[^{}]*\{[^}]*\},[^{}]*\{[^}]*\}\s*\}\})",
        R"($&, "Spare": {"components": {"RectTransform": {"size": [300, 120]}, "Canvas": {"enabled": false}},
           "children": {"Go": {"extends": "UI/Button.prefab", "components": {"RectTransform": {"size": [300, 120]}}}}})"}}},
+    // A zone perk may be taken as often as the level has zones for it, or less often; one that is never offered (of
+    // MaxCount 0, or of a tier that an offer does not draw), or whose owner takes it too, needs none.
+    {Play::Battle,
+     {{"Levels/Level.base.json", R"("Zones/Damage1", "Zones/Damage2")", R"("Zones/Damage1")"},
+      {"Levels/Level.base.json", R"(\["Zones/Shield"\])", R"(["Zones/Shield", "Zones/Shield2"])"},
+      {"Levels/Level.base.json", R"("Damage2": \{\n[^\n]*\n[^\n]*\n *\},)", ""},
+      {"Levels/Level.base.json", R"("Shield": \{"extends")",
+       R"("Shield2": {"extends": "Levels/Zones/Shield.prefab"}, $&)"},
+      {"Sheets/Perks.csv", ",PATH,,1,NO2,", ",PATH,,2,NO2,"},
+      {"Sheets/Perks.csv", ",PATH,,2,NO2,", ",PATH,,1,NO2,"}}},
+    {Play::Battle,
+     {{"Sheets/Perks.csv", ",PATH,,2,NO3,", ",PATH,,1,NO3,"},
+      {"Sheets/Perks.csv", "PATH_SHIELD,[^\n]*",
+       "$&\nPATH_BUFF_SPEED,Path,A zone that no level has,PATH,,0,NO2,,,,,,,,\n"
+       "PATH_BUFF_SLOW,Path,A zone of no tier that is drawn,PATH,,1,NO0,,,,,,,,\n"
+       "PATH_BUFF_GUNS,Path,Machine guns deal <color=green>+10%</color> damage,PATH,CAR001,2,NO2,,,,,,,,DMG=0.1"}}},
     // The game plays with no zone perk, so none need be named "Path"; and a perk of the city may bring more than the
     // weapon that the city puts in place.
     {Play::Battle, {{"Sheets/Perks.csv", R"(\nPATH_[\s\S]*)", "\n"}}},

@@ -32,6 +32,8 @@ public:
     /// The circle that the train runs on; null when the level has none.
     const CirclePathSettings* Track() const { return circlePath.get(); }
     Ref<Gameplay::PerkSelecter> PerkSelecter() const { return perkSelecter; }
+    /// The zones that a path perk of that id switches on, one a pick; null when the level has none for it.
+    const PathPerkObjs* ZonesOf(std::string_view perkId) const;
     /// The wagons on the circle, in the order they were added.
     const std::vector<Ref<Carriage>>& Carriages() const { return carriages; }
     int CurExp() const { return curExp; }

@@ -46,12 +46,15 @@ void LevelController::PlaceZones() const {
     }
 }
 
+const PathPerkObjs* LevelController::ZonesOf(std::string_view perkId) const {
+    const auto entry = std::ranges::find(pathPerkObjs, perkId, &PathPerkObjs::perkId);
+    return entry == pathPerkObjs.end() ? nullptr : &*entry;
+}
+
 bool LevelController::SwitchOnZone(const PerkRow& perk) const {
-    const auto entry = std::ranges::find(pathPerkObjs, perk.Id, &PathPerkObjs::perkId);
-    if (entry == pathPerkObjs.end()) return false;
-    std::vector<Ref<SceneObject>> unused = entry->perkObjects;
-    std::erase_if(unused, [](const Ref<SceneObject>& zone) { return zone->IsActive(); });
-    if (!unused.empty()) Random::Pick(unused)->SetActive(true);
+    const PathPerkObjs* zones = ZonesOf(perk.Id);
+    if (!zones) return false;
+    if (const auto unused = zones->Unused(); !unused.empty()) Random::Pick(unused)->SetActive(true);
     return true;
 }
 

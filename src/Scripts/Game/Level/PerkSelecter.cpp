@@ -1,5 +1,7 @@
 #include "Scripts/Game/Level/PerkSelecter.h"
 
+#include <array>
+
 #include "GameData/Scripts/Schemas/NamedRows.h"
 #include "Scripts/Game/Characters/Character.h"
 #include "Scripts/Game/GameManager.h"
@@ -23,6 +25,18 @@ constexpr PoolWeights Case4{9, 15, 25, 10, 20, 15};
 constexpr PoolWeights Case5{SIZE_MAX, 0, 0, 0, 25, 25};
 constexpr PoolWeights Cases[] = {Case1, Case2, Case3, Case4, Case5};
 
+/// The tiers that an offer draws from, once the train has two wagons; a smaller train is offered wagons only.
+constexpr PerkTier DrawnTiers[] = {PerkTier::NO1, PerkTier::NO2, PerkTier::NO3};
+
+/// The weight of a scenario, and those that it gives each of `DrawnTiers`.
+struct ScenarioOdds {
+    float weight;
+    std::array<float, std::size(DrawnTiers)> tiers;
+};
+
+constexpr ScenarioOdds NormalOdds{70, {10, 40, 50}}, HighOdds{25, {0, 100, 0}}, JackpotOdds{5, {100, 0, 0}};
+constexpr ScenarioOdds AllOdds[] = {NormalOdds, HighOdds, JackpotOdds};
+
 /// Disks only reach what comes close, so they are not offered to a train of fewer than two wagons.
 constexpr std::string_view DiskWagon = Data::NamedRows::DiskWagon.Id;
 
@@ -32,20 +46,26 @@ const Spawner& LevelSpawner() { return *LevelController::Current().Spawner(); }
 
 void PerkSelecter::Awake() {
     InitializeScenario();
-    randomScenarios.Add(scenarioNormal, 70);
-    randomScenarios.Add(scenarioHigh, 25);
-    randomScenarios.Add(scenarioJackpots, 5);
+    randomScenarios.Add(scenarioNormal, NormalOdds.weight);
+    randomScenarios.Add(scenarioHigh, HighOdds.weight);
+    randomScenarios.Add(scenarioJackpots, JackpotOdds.weight);
 }
 
 void PerkSelecter::InitializeScenario() {
-    const auto fill = [](Scenario& scenario, float no1, float no2, float no3) {
-        scenario.Add(PerkTier::NO1, no1);
-        scenario.Add(PerkTier::NO2, no2);
-        scenario.Add(PerkTier::NO3, no3);
+    const auto fill = [](Scenario& scenario, const ScenarioOdds& odds) {
+        for (size_t tier = 0; tier < std::size(DrawnTiers); ++tier) scenario.Add(DrawnTiers[tier], odds.tiers[tier]);
     };
-    fill(scenarioNormal, 10, 40, 50);
-    fill(scenarioHigh, 0, 100, 0);
-    fill(scenarioJackpots, 100, 0, 0);
+    fill(scenarioNormal, NormalOdds);
+    fill(scenarioHigh, HighOdds);
+    fill(scenarioJackpots, JackpotOdds);
+}
+
+bool PerkSelecter::IsDrawn(PerkTier tier) {
+    const auto position = std::ranges::find(DrawnTiers, tier) - std::begin(DrawnTiers);
+    if (position == std::ssize(DrawnTiers)) return false;
+    return std::ranges::any_of(AllOdds, [&](const ScenarioOdds& odds) {
+        return odds.weight > 0 && odds.tiers[static_cast<size_t>(position)] > 0;
+    });
 }
 
 void PerkSelecter::OnEnable() {

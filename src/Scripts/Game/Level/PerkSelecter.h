@@ -32,6 +32,8 @@ public:
     /// Up to that many distinct perks, drawn afresh.
     Perks GetPerks(int perkCount) const;
     bool IsMaxPerk(const PerkRow& perk) const { return TimesChosen(perk) >= perk.MaxCount; }
+    /// Whether an offer may draw that tier, and so offer tiered perks of it.
+    static bool IsDrawn(PerkTier tier);
     static bool IsSpawnCarriagePerk(const PerkRow& perk) {
         return perk.PerkTarget == PerkTarget::CORE && perk.Tier == PerkTier::NO0;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,14 @@ struct PathPerkObjs {
     void Declare(Fields& fields) {
         fields.Require("perkId", perkId);
         fields.Add("perkObjects", perkObjects);
+    }
+
+    /// What a pick of the perk may switch on: each zone that is not on yet, once.
+    std::vector<Ref<SceneObject>> Unused() const {
+        std::vector<Ref<SceneObject>> unused;
+        for (const Ref<SceneObject>& zone : perkObjects)
+            if (!zone->IsActive() && std::ranges::count(unused, zone) == 0) unused.push_back(zone);
+        return unused;
     }
 
     std::string perkId;
