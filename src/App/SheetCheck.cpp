@@ -546,10 +546,17 @@ private:
             if (std::cmp_greater_equal(zones, perk.MaxCount)) continue;
             // What the level holds as a whole may be what is wrong, and is named first.
             CheckTemplate(prefab);
-            const std::string lacking =
+            std::vector<std::string> on;
+            if (entry)
+                for (const Ref<SceneObject>& zone : entry->perkObjects)
+                    if (zone->IsActive()) on.push_back(Named(prefab, *zone));
+            std::string lacking =
                 fmt::format("{}{}, the template of {}, has {} for {} in LevelController.pathPerkObjs", level.PrefabAddr,
                             prefab.OriginOf(prefab.Prototype()), level.Id,
                             zones == 0 ? "no zone" : fmt::format("{} zone{}", zones, zones == 1 ? "" : "s"), perk.Id);
+            if (!on.empty())
+                lacking += fmt::format(" that a pick can switch on, as {} {} on from the start", fmt::join(on, ", "),
+                                       on.size() == 1 ? "is" : "are");
             const RowCheck row = At("Perks", perk.Id);
             if (zones == 0) row.Require(false, "Id", lacking + ", so a pick of it would switch on nothing");
             row.Require(false, "MaxCount",

@@ -14,20 +14,20 @@
 #include "Scripts/Game/Characters/Character.h"
 
 namespace App {
+
+std::string Named(const Template& loaded, const SceneObject& object) {
+    std::string path = object.Name();
+    for (Ref<SceneObject> above = object.Parent(); above && above->Parent(); above = above->Parent())
+        path = above->Name() + "/" + path;
+    return "\"" + path + "\"" + loaded.OriginOf(object);
+}
+
 namespace {
 
 using namespace Qorbel::Lumvark;
 
 void Refuse(const Template& loaded, const std::string& reason) {
     CheckField(false, loaded.Address() + ".json", reason);
-}
-
-/// An object as a refusal names it: by its path below the root, and with the files that wrote it.
-std::string Named(const Template& loaded, const SceneObject& object) {
-    std::string path = object.Name();
-    for (Ref<SceneObject> above = object.Parent(); above && above->Parent(); above = above->Parent())
-        path = above->Name() + "/" + path;
-    return "\"" + path + "\"" + loaded.OriginOf(object);
 }
 
 /// A canvas lays out what it holds, each rectangle in the nearest one above it, and draws it and takes its presses.

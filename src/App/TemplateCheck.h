@@ -1,10 +1,16 @@
 #pragma once
 
+#include <string>
+
 namespace Platform {
+class SceneObject;
 class Template;
-}
+}  // namespace Platform
 
 namespace App {
+
+/// An object of a template as a refusal names it: by its path below the root, and with the files that wrote it.
+std::string Named(const Platform::Template& loaded, const Platform::SceneObject& object);
 
 /// Makes sure that what a template holds as a whole can run where its loader puts it: what is laid out stands under a
 /// canvas, a collider on a unit's layer belongs to a unit, and what a loader sets up with a row stands only where that

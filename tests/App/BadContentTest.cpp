@@ -144,6 +144,12 @@ const Mistake Mistakes[] = {
     InSheet("Perks", "PATH_SHIELD,", "PATH_SHIELDS,",
             "row PATH_SHIELDS, column Id: Levels/Level1.prefab (from Levels/Level.base.json), the template of LEVEL1, "
             "has no zone for PATH_SHIELDS"),
+    // Nor does one that finds its zones on from the start, which are named with the files that put them on.
+    {"Levels/Zones/Zone.base.json",
+     R"("active": *false)",
+     R"("active": true)",
+     {"row PATH_BUFF_DAMAGE, column Id",
+      "that a pick can switch on, as \"Zones/Damage1\" (from Levels/Zones/Zone.base.json", "are on from the start"}},
     InSheet("Effects", "FX020", "FX920", "row FX020"),
     {"Art/Enemies/Hound.skeleton.json",
      R"("Attack" *:)",
