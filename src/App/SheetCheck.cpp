@@ -596,9 +596,14 @@ private:
                                     prefab->Origin(), At("Weapons", crowds->Id).Cell("TargetStrategy")));
         CheckReach(level, row, *field.GetComponent<LevelController>());
         CheckZones(level, *prefab);
-        for (const auto& zone : field.GetComponentsInChildren<PathPerks::BuffZone>(Inactive::Include))
-            At("Effects", zone->EffectId())
-                .RequireStats(EffectNamed(zone->EffectId()).BaseStats, {DURATION, DEAL_INTERVAL});
+        for (const auto& zone : field.GetComponentsInChildren<PathPerks::BuffZone>(Inactive::Include)) {
+            const EffectRow* effect = sheets.Effects.Find(zone->EffectId());
+            row.Require(
+                effect != nullptr, "PrefabAddr",
+                fmt::format("{}: the BuffZone of {} names the effect \"{}\", which Sheets/Effects.csv has no row for",
+                            level.PrefabAddr, Named(*prefab, zone->GetObject()), zone->EffectId()));
+            At("Effects", zone->EffectId()).RequireStats(effect->BaseStats, {DURATION, DEAL_INTERVAL});
+        }
     }
 
     // An enemy with no health cannot die, and one with no speed never comes within reach: its wave would not end.

@@ -150,7 +150,15 @@ const Mistake Mistakes[] = {
      R"("active": true)",
      {"row PATH_BUFF_DAMAGE, column Id",
       "that a pick can switch on, as \"Zones/Damage1\" (from Levels/Zones/Zone.base.json", "are on from the start"}},
-    InSheet("Effects", "FX020", "FX920", "row FX020"),
+    // A zone names its effect by id, and is named with the files that wrote it.
+    InSheet("Effects", "FX020", "FX920", "names the effect \"FX020\", which Sheets/Effects.csv has no row for"),
+    {"Levels/Zones/Damage.prefab.json",
+     R"("effectId": *"FX020")",
+     R"("effectId": "")",
+     {"Sheets/Levels.csv", "row LEVEL1, column PrefabAddr",
+      "\"Zones/Damage1\" (from Levels/Zones/Zone.base.json, "
+      "Levels/Zones/Damage.prefab.json",
+      "names the effect \"\""}},
     {"Art/Enemies/Hound.skeleton.json",
      R"("Attack" *:)",
      R"("Bite":)",
