@@ -78,21 +78,27 @@ std::string FileSystem::Read(const Path& file) {
     return bytes;
 }
 
-std::vector<std::string> FileSystem::ListFolders(const Path& folder) {
+namespace {
+
+/// The sorted names of what a folder holds directly and passes the test; none when it does not exist.
+template <class Keep>
+std::vector<std::string> NamesIn(const fs::path& folder, Keep keep) {
     std::vector<std::string> names;
     if (!fs::exists(folder)) return names;
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_directory()) names.push_back(entry.path().filename().string());
+        if (keep(entry)) names.push_back(entry.path().filename().string());
     std::ranges::sort(names);
     return names;
 }
 
+}  // namespace
+
+std::vector<std::string> FileSystem::ListFolders(const Path& folder) {
+    return NamesIn(folder, [](const fs::directory_entry& entry) { return entry.is_directory(); });
+}
+
 std::vector<std::string> FileSystem::List(const Path& folder) {
-    std::vector<std::string> names;
-    if (!fs::exists(folder)) return names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::ranges::sort(names);
-    return names;
+    return NamesIn(folder, [](const fs::directory_entry&) { return true; });
 }
 
 std::chrono::system_clock::time_point FileSystem::LastWritten(const Path& path) {
