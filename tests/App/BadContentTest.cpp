@@ -693,6 +693,28 @@ const Sound SoundContent[] = {
      {{"Scenes/ScreenHome.scene.json",
        R"re("Lock": (\{[\s\S]*?\n              \}),\n(\s*)"Start": (\{[\s\S]*?\n              \}))re",
        "\"Start\": $3,\n$2\"Lock\": $1"}}},
+    // What the code takes out of the controls' way as the screen or popup opens may be left showing in front of them.
+    // The battle's warning, its backdrop and its banner, which show only while the warning holds the battle and Pause
+    // does nothing; and what the template puts in the holders that the code clears: the bosses' bars, the islands.
+    {Play::Pause,
+     {{"Scenes/ScreenGame.scene.json", R"("Backdrop": *\{"children": *\{"Shade": *\{[^\n]*\}\}\}\}\},)", ""},
+      {"Scenes/ScreenGame.scene.json", R"("Canvas/Backdrop/Shade")", R"("Canvas/Shade")"},
+      {"Scenes/ScreenGame.scene.json", R"("Warning": *\{)",
+       R"("Shade": {"components": {"RectTransform": {"anchor": "Stretch"}, "Image": {"color": "#00000000"}}}, $&)"}}},
+    {Play::Pause,
+     {{"Scenes/ScreenGame.scene.json", R"("Warning": *\{\s*"active": *false,)", R"("Warning": {)"},
+      {"Scenes/ScreenGame.scene.json", R"("position": *\[0, 250\])", R"("position": [0, 876])"}}},
+    {Play::Pause,
+     {{"Scenes/ScreenGame.scene.json", R"("ColumnLayout": *\{"align": *"Top", *"spacing": *24\}\})",
+       R"($&, "children": {"Preview": {"components": {"RectTransform": {"size": [850, 40]}}, "children": {"Veil": {
+          "components": {"RectTransform": {"anchor": "Stretch", "margins": [-1000, -1000, -1000, -1000]},
+          "Image": {"color": "#ff000040"}}}}}})"}}},
+    {Play::Battle,
+     {{"Scenes/ScreenHome.scene.json",
+       R"re("Levels": *\{[^\n]*\},\n(\s*)([\s\S]*?"Start": *\{[\s\S]*?\n              \}))re",
+       R"re($2,
+$1"Levels": {"scale": 1.08, "components": {"RectTransform": {"position": [0, 30]}}, "children": {"Preview": {
+          "components": {"RectTransform": {"position": [0, -610], "size": [600, 200]}, "Image": {"sprite": "Art/UI/Panel.svg"}}}}})re"}}},
     // A holder that the code clears may hold what nothing names; it goes at the start of each battle.
     {Play::Battle,
      {{"Scenes/ScreenGame.scene.json", R"("ColumnLayout": *\{"align": *"Top", *"spacing": *24\}\})",

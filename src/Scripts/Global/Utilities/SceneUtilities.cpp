@@ -19,6 +19,12 @@ void CheckClearable(Component& owner, const Transform& holder, const std::string
     }
 }
 
+std::vector<const SceneObject*> ClearedFrom(const Transform& holder) {
+    std::vector<const SceneObject*> held;
+    for (const SceneObject& child : holder.Children()) held.push_back(&child);
+    return held;
+}
+
 Task<> ClearChildren(Ref<Transform> transform) {
     const std::vector<Ref<SceneObject>> children = transform->ChildRefs();
     std::for_each(children.rbegin(), children.rend(), [](Ref<SceneObject> child) { Destroy(child); });

@@ -79,6 +79,15 @@ void ScreenGame::InitBoss() {
     Utilities::Hide(rectWarning);
 }
 
+// What the template puts among the bosses' bars goes as the screen opens. So do the warning's backdrop and banner,
+// which show again only while the warning holds the battle, when Pause does nothing.
+Showing ScreenGame::ShowingAround(const SceneObject& control) const {
+    if (&control != &btnPause->GetObject()) return {};
+    Showing showing{.hidden = Utilities::ClearedFrom(*bossHPBarContainer)};
+    showing.hidden.insert(showing.hidden.end(), {&imgWarningBG->GetObject(), &rectWarning->GetObject()});
+    return showing;
+}
+
 void ScreenGame::UpdateExp(GameEvents::OnPlayerTakeExp event) {
     const auto level = LevelController::Existing();
     const bool isMax = level && std::ssize(level->LevelData().ExpThreshold) - 1 == event.CurLevel;

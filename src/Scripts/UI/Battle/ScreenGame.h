@@ -10,10 +10,11 @@ namespace Qorbel::Lumvark::UI {
 
 /// What lies over a running level: experience, the wave, the bosses' bars and warning, and the pause button.
 /// It learns everything from the event bus.
-class ScreenGame final : public YwController {
+class ScreenGame final : public YwController, public IShowsControls {
 public:
     void Declare(Fields& fields) override;
     void OnValidate() override;
+    Showing ShowingAround(const SceneObject& control) const override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

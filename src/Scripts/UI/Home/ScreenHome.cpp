@@ -38,10 +38,16 @@ void ScreenHome::OnValidate() {
     Utilities::CheckClearable(*this, *levelContainer, "levelContainer");
 }
 
-// Play shows only for a level that is open, and the lock only for one that is not.
+// What the template puts among the avatars goes as the screen opens. Play shows only for a level that is open, and the
+// lock only for one that is not.
 Showing ScreenHome::ShowingAround(const SceneObject& control) const {
-    if (&control != &btnPlay->GetObject()) return {};
-    return {.shown = {&btnPlay->GetObject()}, .hidden = {&imgEarthLock->GetObject()}};
+    const auto ours = [&](const Ref<Button>& button) { return &control == &button->GetObject(); };
+    if (!ours(btnNext) && !ours(btnPrev) && !ours(btnPlay) && !ours(btnSettings)) return {};
+    Showing showing{.hidden = Utilities::ClearedFrom(*levelContainer)};
+    if (!ours(btnPlay)) return showing;
+    showing.shown.push_back(&btnPlay->GetObject());
+    showing.hidden.push_back(&imgEarthLock->GetObject());
+    return showing;
 }
 
 void ScreenHome::Awake() {
