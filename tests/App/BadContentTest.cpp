@@ -715,6 +715,20 @@ const Sound SoundContent[] = {
        R"re($2,
 $1"Levels": {"scale": 1.08, "components": {"RectTransform": {"position": [0, 30]}}, "children": {"Preview": {
           "components": {"RectTransform": {"position": [0, -610], "size": [600, 200]}, "Image": {"sprite": "Art/UI/Panel.svg"}}}}})re"}}},
+    // The upgrade popup's burst in front of its buttons, which shows only for a second after each upgrade; and its
+    // card's lock in front of Upgrade, since the popup opens only for a card that the player owns.
+    {Play::Cards,
+     {{"Scenes/PopupUpgradeCard.scene.json", R"("Upgraded": *\{\s*"active": *false,)", R"("Upgraded": {)"},
+      {"Scenes/PopupUpgradeCard.scene.json", R"("CanvasGroup": *\{"blocksPointer": *false\})", R"("CanvasGroup": {})"},
+      {"Scenes/PopupUpgradeCard.scene.json",
+       R"re(("Upgraded": \{[\s\S]*?\n        \}),\n(\s*)("Card"[\s\S]*?\n\s*"Close": [^\n]*))re", "$3,\n$2$1"}}},
+    {Play::Cards,
+     {{"Scenes/PopupUpgradeCard.scene.json",
+       R"re("Card": \{[\s\S]*?\n        \},\n(\s*)("Description"[\s\S]*?\n\s*"Close": [^\n]*))re",
+       R"re($2,
+$1"Card": {"extends": "UI/Cards/Card.base", "scale": 1.7,
+          "components": {"RectTransform": {"position": [0, 240]}, "TalentCardItemView": {"showInUpgrade": true}},
+          "children": {"Locked": {"components": {"RectTransform": {"position": [0, -429], "size": [300, 100]}}}}})re"}}},
     // A holder that the code clears may hold what nothing names; it goes at the start of each battle.
     {Play::Battle,
      {{"Scenes/ScreenGame.scene.json", R"("ColumnLayout": *\{"align": *"Top", *"spacing": *24\}\})",
@@ -982,7 +996,7 @@ void PlayPause(Drive::GameRun& game) {
     game.Until("ScreenGame");
 }
 
-// Draws, and opens each card of the grid.
+// Draws, and opens each card of the grid and closes it again.
 void PlayCards(Drive::GameRun& game) {
     using namespace Qorbel::Lumvark;
     const TalentCards::TalentsCardData& cards = Global::GameManager::Instance().TalentCards();
@@ -996,7 +1010,7 @@ void PlayCards(Drive::GameRun& game) {
         game.Until("SceenTalentCards");
         game.Touch(CellOf(game, card.cardIndex));
         game.Until("PopupUpgradeCard");
-        game.Back();
+        game.Tap("Close");
     }
     game.Until("SceenTalentCards");
 }

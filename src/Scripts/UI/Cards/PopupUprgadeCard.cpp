@@ -32,6 +32,15 @@ void PopupUprgadeCard::OnSet(const std::any& data) {
     Initialize();
 }
 
+// The upgrade's burst goes as the popup opens, and a second after each upgrade; the card is always one that the
+// player owns, so its lock never shows.
+Showing PopupUprgadeCard::ShowingAround(const SceneObject& control) const {
+    if (&control != &upgradeBtn->GetObject() && &control != &closeBtn->GetObject()) return {};
+    Showing showing{.hidden = itemView->Owned().hidden};
+    showing.hidden.push_back(&buffVfx->GetObject());
+    return showing;
+}
+
 void PopupUprgadeCard::OnKeyBack() {
     PlayTap();
     YwController::OnKeyBack();

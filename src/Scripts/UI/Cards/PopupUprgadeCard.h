@@ -7,11 +7,12 @@
 namespace Qorbel::Lumvark::UI {
 
 /// Says what an owned card does and spends its experience. It is opened with the card's definition.
-class PopupUprgadeCard final : public YwController {
+class PopupUprgadeCard final : public YwController, public IShowsControls {
 public:
     void Declare(Fields& fields) override;
     void Start() override;
     void OnSet(const std::any& data) override;
+    Showing ShowingAround(const SceneObject& control) const override;
     void OnKeyBack() override;
 
     void UpgradeCard();

@@ -34,7 +34,9 @@ void TalentCardItemView::OnValidate() {
 // The button is live while the card is owned, which is when the owned view shows and the lock does not.
 Showing TalentCardItemView::ShowingAround(const SceneObject& control) const {
     if (showInUpgrade || !openCardBtn || &control != &openCardBtn->GetObject()) return {};
-    return {.shown = {&activeView->GetObject()}, .hidden = {&lockGo->GetObject()}, .enabled = true};
+    Showing showing = Owned();
+    showing.enabled = true;
+    return showing;
 }
 
 void TalentCardItemView::OnEnable() {

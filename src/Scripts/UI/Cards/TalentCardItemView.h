@@ -18,6 +18,8 @@ public:
     void Start() override;
 
     void ShowViews(const TalentCards::TalentCardItem& cardItem);
+    /// What `ShowViews` shows and hides for a card that the player owns.
+    Showing Owned() const { return {.shown = {&activeView->GetObject()}, .hidden = {&lockGo->GetObject()}}; }
     bool ShowsInUpgrade() const { return showInUpgrade; }
 
 private:
