@@ -729,6 +729,15 @@ $1"Levels": {"scale": 1.08, "components": {"RectTransform": {"position": [0, 30]
 $1"Card": {"extends": "UI/Cards/Card.base", "scale": 1.7,
           "components": {"RectTransform": {"position": [0, 240]}, "TalentCardItemView": {"showInUpgrade": true}},
           "children": {"Locked": {"components": {"RectTransform": {"position": [0, -429], "size": [300, 100]}}}}})re"}}},
+    // A tab whose highlight lies in front of its button, which takes no press while the tab is the one chosen.
+    {Play::Battle,
+     {{"UI/MenuItem.base.json", R"("Button": *\{\},\s*)", ""},
+      {"UI/MenuItem.base.json", R"("selectBtn": *".")", R"("selectBtn": "Hit")"},
+      {"UI/MenuItem.base.json", R"("children": *\{)",
+       R"($&"Hit": {"components": {"RectTransform": {"anchor": "Stretch"}, "Button": {}}},)"},
+      {"UI/MenuItem.base.json", R"("Art/UI/TabOff.svg")", R"($&, "blocksPointer": false)"},
+      {"UI/MenuItem.base.json", R"("Art/UI/Icons/LockGrey.svg")", R"($&, "blocksPointer": false)"},
+      {"UI/BottomBar.prefab.json", R"("Active": *\{"children")", R"("Active": {"active": true, "children")"}}},
     // A holder that the code clears may hold what nothing names; it goes at the start of each battle.
     {Play::Battle,
      {{"Scenes/ScreenGame.scene.json", R"("ColumnLayout": *\{"align": *"Top", *"spacing": *24\}\})",

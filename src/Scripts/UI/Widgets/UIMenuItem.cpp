@@ -20,6 +20,12 @@ void UIMenuItem::UpdateViews(MenuItemType current) {
     inActiveGo->SetActive(current != menuItemType);
 }
 
+// The tab's highlight shows only while it is the one chosen, when a press on it changes nothing.
+Showing UIMenuItem::ShowingAround(const SceneObject& control) const {
+    if (&control != &selectBtn->GetObject()) return {};
+    return {.hidden = {&activeGo->GetObject()}};
+}
+
 void UIMenuItem::SelectMenu() {
     if (_onChangeMenu) _onChangeMenu(menuItemType);
     if (menuItemType != MenuItemType::Battle && menuItemType != MenuItemType::Cards) return;

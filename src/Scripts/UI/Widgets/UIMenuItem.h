@@ -10,9 +10,10 @@ namespace Qorbel::Lumvark::UI {
 enum class MenuItemType { Lock1, Lock2, Battle, Cards, Lock5 };
 
 /// One tab of the bottom bar. A locked tab takes the highlight but leads nowhere.
-class UIMenuItem final : public Component {
+class UIMenuItem final : public Component, public IShowsControls {
 public:
     void Declare(Fields& fields) override;
+    Showing ShowingAround(const SceneObject& control) const override;
     void Start() override;
 
     void Initialize(std::function<void(MenuItemType)> onChangeMenu) { _onChangeMenu = std::move(onChangeMenu); }
