@@ -584,6 +584,12 @@ const Mistake Mistakes[] = {
      R"("anchor": "Top", "position": [236, -354])",
      {"Scenes/PopupPause.scene.json: \"PopupPause/Canvas/Content/Panel/MusicRow/Music\"",
       "would land on \"PopupPause/Canvas/Content/Panel/Close\""}},
+    // What shows in one outcome only stays over a control: a victory whose frame lay over Claim could not be claimed.
+    {"Scenes/PopupEnd.scene.json",
+     R"re(("Win": \{[\s\S]*?),\n      ("Claim": \{[\s\S]*?\n      \}))re",
+     "$2,\n      $1",
+     {"Scenes/PopupEnd.scene.json: \"PopupEnd/Canvas/Content/Page/Claim\"",
+      "would land on \"PopupEnd/Canvas/Content/Page/Win/Panel\""}},
     // What the code makes by itself, such as a unit's death burst or hit spark, or a field's orb, sets up nothing at
     // its root but what it is made for: not the top of a scene, nor what the factory hands its row.
     {"TravuneVFX/DeathBurst.prefab.json",
