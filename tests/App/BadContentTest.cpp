@@ -815,6 +815,8 @@ $1"Card": {"extends": "UI/Cards/Card.base", "scale": 1.7,
     // weapon that the city puts in place.
     {Play::Battle, {{"Sheets/Perks.csv", R"(\nPATH_[\s\S]*)", "\n"}}},
     {Play::Battle, {{"Sheets/Perks.csv", "(PERK051,(?:[^,]*,){10})CCW001", "$1CCW001 CCW001"}}},
+    // The train's bumper stands in the level's template, and takes only its row, which needs no template of its own.
+    {Play::Battle, {{"Sheets/Effects.csv", "FX007,Bumper,Effects/Bumper.prefab,", "FX007,Bumper,,"}}},
     // Counts and times of 0 play as none, a wagon perk of MaxCount 0 is taken once, and steps of experience may fall.
     {Play::Battle,
      {{"Sheets/Levels.csv", ",W1,WALKER,0,18,1,0.8,", ",W1,WALKER,0,18,1,0,"},

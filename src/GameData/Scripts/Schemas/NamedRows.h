@@ -39,8 +39,9 @@ inline constexpr NamedRow<PerkRow, Kinds::CityPerk> TurretPerk{"PERK051", "the c
 inline constexpr std::pair<NamedRow<PerkRow, Kinds::CityPerk>, NamedRow<WeaponRow>> Shooters[] = {{TurretPerk, Turret},
                                                                                                   {RingPerk, Ring}};
 
-inline constexpr NamedRow<EffectRow, Kinds::MadeEffect> TrainKnockback{TRAIN_KNOCKBACK_FX, "the train's bumper"},
-    ChargeBullet{CHARGE_BULLET_FX, "the stun gun's charge"},
+/// The bumper stands in the level's template already, and reads only its row.
+inline constexpr NamedRow<EffectRow> TrainKnockback{TRAIN_KNOCKBACK_FX, "the train's bumper"};
+inline constexpr NamedRow<EffectRow, Kinds::MadeEffect> ChargeBullet{CHARGE_BULLET_FX, "the stun gun's charge"},
     AeroCannonShot{AERO_CANNON_SHOT_FX, "the log cannon's shot"};
 
 /// Every row above.
