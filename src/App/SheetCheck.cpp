@@ -175,6 +175,18 @@ private:
             row.Require(Kind::Admits(*found), Kind::Column,
                         fmt::format("the game takes it for {}, for {}", Kind::Name, named.For));
         if constexpr (std::is_same_v<Kind, Data::Kinds::MadeEffect>) CheckEffect(std::string(named.Id));
+        if constexpr (std::is_same_v<Kind, Data::Kinds::CityPerk>) CheckTakenInEachLevel(*found, row, named.For);
+    }
+
+    /// A perk of the city is offered in every level, and only the unit whose row is its Owner takes it: in a level with
+    /// another city, a pick of it would do nothing.
+    void CheckTakenInEachLevel(const PerkRow& perk, const RowCheck& row, std::string_view forWhat) const {
+        for (const LevelRow& level : sheets.Levels)
+            row.Require(level.Core.Id == perk.Owner.Id, "Owner",
+                        fmt::format("{} is not the city of {}, which is {} ({}), and a city takes only the perks "
+                                    "whose Owner it is: a pick of it in {} would not bring {}",
+                                    perk.Owner.Id, level.Id, level.Core.Id, At("Levels", level.Id).Cell("Core"),
+                                    level.Id, forWhat));
     }
 
     const EffectRow& EffectNamed(const std::string& id) const {

@@ -136,6 +136,14 @@ const Mistake Mistakes[] = {
             "row PERK054, column Owner: the game takes it for a perk for a city"),
     InSheet("Perks", "(PERK051,(?:[^,]*,){10})CCW001", "$1CCW002",
             "row PERK051, column NewWeapon.News: must bring CCW001, which the city puts in place"),
+    // The city's perks are offered in every level, and only the city that is their owner takes them.
+    {"Sheets/Levels.csv",
+     ",CORE001,",
+     ",CORE002,",
+     {"Sheets/Perks.csv: sheet Perks, row PERK051, column Owner: CORE001 is not the city of LEVEL1, which is CORE002 "
+      "(Sheets/Levels.csv: sheet Levels, row LEVEL1, column Core)",
+      "a pick of it in LEVEL1 would not bring the city's turret"},
+     {{"Sheets/Characters.csv", "CORE001,[^\n]*", "$&\nCORE002,Old Town,Units/Core.prefab,,,CORE,,,,HP=1000"}}},
     // A zone perk is offered until it has been taken MaxCount times, and a pick that finds no zone of its own left in
     // the level switches on nothing.
     InSheet("Perks", ",PATH,,1,NO2,", ",PATH,,3,NO2,",
@@ -815,6 +823,12 @@ $1"Card": {"extends": "UI/Cards/Card.base", "scale": 1.7,
     // weapon that the city puts in place.
     {Play::Battle, {{"Sheets/Perks.csv", R"(\nPATH_[\s\S]*)", "\n"}}},
     {Play::Battle, {{"Sheets/Perks.csv", "(PERK051,(?:[^,]*,){10})CCW001", "$1CCW001 CCW001"}}},
+    // A city that no level has may be there, and the city of every level may have a template of its own.
+    {Play::Battle,
+     {{"Sheets/Characters.csv", "CORE001,City,Units/Core.prefab,([^\n]*)",
+       "CORE001,City,Units/Fort.prefab,$1\nCORE002,Old Town,Units/Core.prefab,$1"},
+      {"Units/Fort.prefab.json", "",
+       R"({"extends": "Units/Core.prefab", "children": {"View": {"components": {"SpriteRenderer": {"sortingOrder": 1}}}}})"}}},
     // The train's bumper stands in the level's template, and takes only its row, which needs no template of its own.
     {Play::Battle, {{"Sheets/Effects.csv", "FX007,Bumper,Effects/Bumper.prefab,", "FX007,Bumper,,"}}},
     // Counts and times of 0 play as none, a wagon perk of MaxCount 0 is taken once, and steps of experience may fall.
