@@ -163,6 +163,23 @@ private:
                                             &SheetRef<WeaponRow>::Id) > 0,
                          "NewWeapon.News",
                          fmt::format("must bring {}, which the city puts in place once it has {}", weapon.Id, perk.Id));
+        CheckTurretPlaces(sheets.Perks.At(Data::NamedRows::TurretPerk.Id), Data::NamedRows::Turret.Id);
+    }
+
+    /// The city puts as many turrets in place as it has bases for, and one more would fire at nothing from where it was
+    /// made. Every level has the city that owns the perk.
+    void CheckTurretPlaces(const PerkRow& perk, std::string_view turret) const {
+        const auto each = std::ranges::count(perk.NewWeapon.News, turret, &SheetRef<WeaponRow>::Id);
+        const CharacterRow& city = *perk.Owner;
+        const auto prefab = Assets::LoadNow<Template>(city.PrefabAddr);
+        const size_t places = prefab->Prototype().GetComponent<CoreCity>()->TurretPlaces();
+        At("Perks", perk.Id)
+            .Require(std::cmp_less_equal(int64_t{perk.MaxCount} * each, places), "MaxCount",
+                     fmt::format("it may be taken {}, and brings {} {} each time, but {}{}, the template of {}, has {} "
+                                 "in CoreCity.shooterBases, and the city puts no more in place: any beyond {} would "
+                                 "stay where it was made and fire at nothing",
+                                 perk.MaxCount == 1 ? "once" : fmt::format("{} times", perk.MaxCount), each, turret,
+                                 city.PrefabAddr, prefab->OriginOf(prefab->Prototype()), city.Id, places, places));
     }
 
     template <class Row, class Kind>

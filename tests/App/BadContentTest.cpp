@@ -144,6 +144,12 @@ const Mistake Mistakes[] = {
       "(Sheets/Levels.csv: sheet Levels, row LEVEL1, column Core)",
       "a pick of it in LEVEL1 would not bring the city's turret"},
      {{"Sheets/Characters.csv", "CORE001,[^\n]*", "$&\nCORE002,Old Town,Units/Core.prefab,,,CORE,,,,HP=1000"}}},
+    // The city puts a turret in place on each of its bases, and no more.
+    InSheet(
+        "Perks", "(PERK051,(?:[^,]*,){3})(CORE001),2,", "$1$2,3,",
+        "row PERK051, column MaxCount: it may be taken 3 times, and brings 1 CCW001 each time, but Units/Core.prefab, "
+        "the template of CORE001, has 2 in CoreCity.shooterBases, and the city puts no more in place: any beyond 2 "
+        "would stay where it was made"),
     // A zone perk is offered until it has been taken MaxCount times, and a pick that finds no zone of its own left in
     // the level switches on nothing.
     InSheet("Perks", ",PATH,,1,NO2,", ",PATH,,3,NO2,",
@@ -819,10 +825,15 @@ $1"Card": {"extends": "UI/Cards/Card.base", "scale": 1.7,
        "$&\nPATH_BUFF_SPEED,Path,A zone that no level has,PATH,,0,NO2,,,,,,,,\n"
        "PATH_BUFF_SLOW,Path,A zone of no tier that is drawn,PATH,,1,NO0,,,,,,,,\n"
        "PATH_BUFF_GUNS,Path,Machine guns deal <color=green>+10%</color> damage,PATH,CAR001,2,NO2,,,,,,,,DMG=0.1"}}},
-    // The game plays with no zone perk, so none need be named "Path"; and a perk of the city may bring more than the
-    // weapon that the city puts in place.
+    // The game plays with no zone perk, so none need be named "Path"; and a perk of the city may bring more than one of
+    // the turrets that the city puts in place, or more picks of it, as long as the city has a base for each.
     {Play::Battle, {{"Sheets/Perks.csv", R"(\nPATH_[\s\S]*)", "\n"}}},
-    {Play::Battle, {{"Sheets/Perks.csv", "(PERK051,(?:[^,]*,){10})CCW001", "$1CCW001 CCW001"}}},
+    {Play::Battle,
+     {{"Sheets/Perks.csv", "(PERK051,(?:[^,]*,){3})(CORE001),2,((?:[^,]*,){5})CCW001", "$1$2,1,$3CCW001 CCW001"}}},
+    {Play::Battle,
+     {{"Sheets/Perks.csv", "(PERK051,(?:[^,]*,){3})(CORE001),2,", "$1$2,3,"},
+      {"Units/Core.prefab.json", R"("Base2"\])", R"("Base2", "Base3"])"},
+      {"Units/Core.prefab.json", R"("Base2": \{\},)", R"("Base2": {}, "Base3": {},)"}}},
     // A city that no level has may be there, and the city of every level may have a template of its own.
     {Play::Battle,
      {{"Sheets/Characters.csv", "CORE001,City,Units/Core.prefab,([^\n]*)",

@@ -121,7 +121,7 @@ void CoreCity::ArrangeShooter(std::string_view weaponId) {
     for (const Ref<Gameplay::Weapon>& weapon : Weapons()) {
         if (weapon->Data().Id != weaponId) continue;
         if (weaponId == Ring.Id) weapon->GetTransform().SetLocalPosition(Position());
-        else if (placed++ < shooterBases.size()) weapon->GetTransform().SetPosition(Position());
+        else if (placed++ < TurretPlaces()) weapon->GetTransform().SetPosition(Position());
     }
 }
 

@@ -18,6 +18,8 @@ public:
     /// Both take a share of the maximum health, 1 being all of it.
     void CreateShield(float percentValue);
     void RegenHP(float percentValue);
+    /// How many turrets the city puts in place, one on each of its bases. Any more stay where they were made.
+    size_t TurretPlaces() const { return shooterBases.size(); }
 
     void Initialize(const Data::CharacterRow& data, const StatTable& flat, const StatTable& multipliers) override;
     Task<> AddPerk(const Data::PerkRow& perk) override;
@@ -36,7 +38,7 @@ private:
     void OnStartWave(GameEvents::OnStartWave event);
 
     Ref<CoreHPBar> hPBar;
-    /// Never shown; there are only as many turrets as bases.
+    /// Never shown; only as many turrets are put in place as there are bases.
     std::vector<Ref<Transform>> shooterBases;
     Ref<ParticleSystem> healingVFX;
     Ref<ParticleSystem> shieldVFX;
