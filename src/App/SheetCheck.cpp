@@ -571,7 +571,7 @@ private:
         for (const PerkRow& perk : sheets.Perks) {
             if (perk.PerkTarget != PerkTarget::PATH || perk.Owner || !PerkSelecter::IsDrawn(perk.Tier)) continue;
             const PathPerkObjs* entry = controller.ZonesOf(perk.Id);
-            const size_t zones = entry ? entry->Unused().size() : 0;
+            const size_t zones = entry ? entry->PicksLeft() : 0;
             if (std::cmp_greater_equal(zones, perk.MaxCount)) continue;
             // What the level holds as a whole may be what is wrong, and is named first.
             CheckTemplate(prefab);

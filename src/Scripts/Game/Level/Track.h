@@ -36,12 +36,20 @@ struct PathPerkObjs {
         fields.Add("perkObjects", perkObjects);
     }
 
-    /// What a pick of the perk may switch on: each zone that is not on yet, once.
+    /// What a pick of the perk draws from: each zone that is not on yet, as often as the list names it.
     std::vector<Ref<SceneObject>> Unused() const {
         std::vector<Ref<SceneObject>> unused;
         for (const Ref<SceneObject>& zone : perkObjects)
-            if (!zone->IsActive() && std::ranges::count(unused, zone) == 0) unused.push_back(zone);
+            if (!zone->IsActive()) unused.push_back(zone);
         return unused;
+    }
+    /// How many more picks find a zone to switch on: each zone that is not on yet counts once.
+    size_t PicksLeft() const {
+        const std::vector<Ref<SceneObject>> unused = Unused();
+        size_t distinct = 0;
+        for (auto zone = unused.begin(); zone != unused.end(); ++zone)
+            distinct += std::find(unused.begin(), zone, *zone) == zone;
+        return distinct;
     }
 
     std::string perkId;

@@ -217,5 +217,27 @@ TEST_F(LevelTest, ZonesLieASixthOfTheTrackApartAndAPathPerkSwitchesOneOfItsOwnOn
     EXPECT_FALSE(zone("A")->IsActive());
 }
 
+// A zone that the list names twice is drawn twice as often.
+TEST_F(LevelTest, APathPerkDrawsAmongTheZonesThatItsListNamesAndThatAreNotOn) {
+    Amend("Level", R"({
+        "components": {"LevelController": {"pathPerkObjs": [{"perkId": "ZONE", "perkObjects": ["B", "C", "C"]}]}},
+        "children": {"B": {"active": false}, "C": {"active": false}}})");
+    AddRow("Perks", "ZONE", {{"PerkTarget", "PATH"}, {"Tier", "NO1"}});
+    Start();
+    const Ref<SceneObject> b = Level().GetObject().Find("B"), c = Level().GetObject().Find("C");
+    int cs = 0;
+    for (int pick = 0; pick < 600; ++pick) {
+        Choose("ZONE");
+        ASSERT_NE(b->IsActive(), c->IsActive());
+        cs += c->IsActive();
+        b->SetActive(false);
+        c->SetActive(false);
+    }
+    EXPECT_NEAR(cs, 400, 40);
+    b->SetActive(true);
+    Choose("ZONE");
+    EXPECT_TRUE(c->IsActive()) << "the one that is not on yet";
+}
+
 }  // namespace
 }  // namespace Qorbel::Lumvark::Gameplay
