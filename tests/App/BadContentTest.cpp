@@ -791,6 +791,11 @@ $1"Card": {"extends": "UI/Cards/Card.base", "scale": 1.7,
      {{"Scenes/ScreenHome.scene.json", R"("Content": \{"children": \{)",
        R"("Content": {"components": {"RectTransform": {"anchor": "Center"}, "UISaveZone": {"isSetupOnAwake": false}},
           "children": {)"}}},
+    // A button that nothing hides may stand right beside another control: the pause popup's Close next to the Music
+    // switch, edge to edge.
+    {Play::Pause,
+     {{"Scenes/PopupPause.scene.json", R"("anchor": *"Bottom", *"position": *\[165, 206\])",
+       R"("anchor": "Top", "position": [-90, -354])"}}},
     // A popup's moving part shows at rest, wherever the template puts it.
     {Play::Pause,
      {{"Scenes/PopupPause.scene.json", R"("Content": \{"children": \{)",
