@@ -1,5 +1,6 @@
 """What scripts may rely on in lumvark-drive."""
 
+import csv
 import json
 import re
 import shutil
@@ -56,8 +57,8 @@ class Driver(ProgramTest):
 
         self.assertEqual(shape(battle), {
             "frame": int, "screen": str, "popups": list, "gameState": str, "tappable": list, "texts": list,
-            "gold": int, "unlockedLevels": list, "curTut": int, "draws": int, "cards": list, "objects": int,
-            "errors": int, "analytics": list, "level": dict, "created": dict})
+            "gold": int, "levels": list, "unlockedLevels": list, "curTut": int, "draws": int, "cardIds": list,
+            "cards": list, "objects": int, "errors": int, "analytics": list, "level": dict, "created": dict})
         self.assertEqual(shape(boot), shape(battle) | {"level": type(None)})
         self.assertEqual(shape(battle["level"]), {
             "index": int, "wave": int, "exp": int, "playerLevel": int, "kills": int, "coreHp": float,
@@ -68,6 +69,25 @@ class Driver(ProgramTest):
         self.assertGreater(battle["created"][enemy["class"]], 0)
         self.assertEqual((perks["screen"], perks["popups"]), ("ScreenGame", ["PopupPerks"]))
         self.assertEqual((len(perks["level"]["offer"]), battle["level"]["offer"]), (3, []))
+
+    def test_the_state_names_the_levels_and_the_cards_that_the_content_has(self):
+        content = shutil.copytree(CONTENT, self.folder / "content")
+        sheet = content / "Sheets/Levels.csv"
+        with sheet.open() as rows:
+            first = next(csv.DictReader(rows))
+        # The first level's first line once more, as a level of its own with a name that needs quotes.
+        with sheet.open("a") as rows:
+            csv.DictWriter(rows, fieldnames=list(first), lineterminator="\n").writerow(
+                first | {"Id": "NEW", "Name": "Far, Far Away"})
+        cards = content / "Cards/TalentCards.asset.json"
+        asset = json.loads(cards.read_text())
+        asset["talentCardItems"].reverse()
+        cards.write_text(json.dumps(asset))
+        state, = self.drive("--content", content, script="until ScreenHome\nstate")
+        with sheet.open() as rows:
+            names = [row["Name"] for row in csv.DictReader(rows) if row["Id"]]
+        self.assertEqual((state["levels"][-1], state["levels"]), ("Far, Far Away", names))
+        self.assertEqual(state["cardIds"], [card["cardIndex"] for card in asset["talentCardItems"]])
 
     def test_the_seed_and_the_script_decide_the_run(self):
         script = TO_BATTLE + "wait 0.1\nstate\n" * 100 + "monkey 2\nstate\n" * 40

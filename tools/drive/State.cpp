@@ -107,6 +107,22 @@ Json Result(const std::optional<GameResult>& result) {
     return {{"win", result->IsWin}, {"kills", result->KillCount}, {"gold", GoldIn(result->Rewards)}};
 }
 
+// What the content offers, in the order of the home screen's carousel and of the card grid.
+
+Json LevelNames(const Ref<GameManager>& manager) {
+    Json names = Json::array();
+    if (manager && manager->HasSheetGameData())
+        for (const LevelRow& level : manager->SheetGameData().Levels) names.push_back(level.Name);
+    return names;
+}
+
+Json CardIds(const Ref<GameManager>& manager) {
+    Json ids = Json::array();
+    if (manager && manager->HasTalentCards())
+        for (const auto& card : manager->TalentCards().talentCardItems) ids.push_back(card.cardIndex);
+    return ids;
+}
+
 Json Level() {
     const Ref<LevelController> level = LevelController::Existing();
     if (!level) return nullptr;
@@ -150,9 +166,11 @@ Json ReadState(const GameRun& game) {
             {"tappable", Tappable(game)},
             {"texts", Texts()},
             {"gold", user ? GoldIn(user->Currency()) : 0},
+            {"levels", LevelNames(manager)},
             {"unlockedLevels", user ? Json(user->UnlockedLevels()) : Json::array()},
             {"curTut", tutorial ? tutorial->CurTut() : 0},
             {"draws", StoredDraws()},
+            {"cardIds", CardIds(manager)},
             {"cards", StoredCards()},
             {"objects", CountObjects(World::Get().Roots())},
             {"errors", Runtime::Current().ErrorCount()},
