@@ -25,10 +25,39 @@ void CampaignTest::Launch(int level, const std::string& levelSheet) {
     game->Until("ScreenHome");
 }
 
+namespace {
+
+/// What a level that a test writes takes from the sheet's first level, which it reads once, in a run of its own: no
+/// other may be running then.
+struct FirstLevel {
+    std::string icon, prefab, core, enemy;
+};
+
+const FirstLevel& TheFirstLevel() {
+    static const FirstLevel first = [] {
+        const TempFolder data;
+        Drive::GameRun run({.runtime = {.contentFolders = {App::DefaultContentFolder()}, .dataFolder = data.Path()}});
+        run.Until("ScreenHome");
+        const LevelRow& level = GameManager::Instance().SheetGameData().Levels[0];
+        return FirstLevel{level.IconAddr, level.PrefabAddr, level.Core.Id, level[0].Zombie.Id};
+    }();
+    return first;
+}
+
+}  // namespace
+
+void CampaignTest::LaunchAlone(const std::string& enemy, float delay) {
+    game.reset();
+    const FirstLevel& first = TheFirstLevel();
+    Launch(0, fmt::format(
+                  "Id,Name,IconAddr,PrefabAddr,Core,ExpThreshold,Rewards,WaveId,Zombie,Delay,Total,ZombiePerSpawn\n"
+                  "ALONE,Alone,{},{},{},9999 9999,GOLD=1000,W1,{},{},1,1\n",
+                  first.icon, first.prefab, first.core, enemy, delay));
+}
+
 void CampaignTest::LaunchQuiet() {
-    Launch(0,
-           "Id,Name,IconAddr,PrefabAddr,Core,ExpThreshold,Rewards,WaveId,Zombie,Delay,Total,ZombiePerSpawn\n"
-           "QUIET,Quiet,UI/Levels/Level1.prefab,Levels/Level1.prefab,CORE001,9999 9999,GOLD=1000,W1,WALKER,9999,1,1\n");
+    game.reset();
+    LaunchAlone(TheFirstLevel().enemy, 9999);
 }
 
 void CampaignTest::StartBattle() {
@@ -53,22 +82,24 @@ void CampaignTest::Own(const Card& card, int copies) {
 
 namespace {
 
-class EachLevel : public CampaignTest, public testing::WithParamInterface<int> {};
+// With walls that hold and no extra fire power, every wave of every level of the sheet is seen and gets its turn to
+// attack.
+TEST_F(CampaignTest, EachLevelIsPlayedToItsEnd) {
+    Launch();
+    const int levels = Sheets().Levels.Count();
+    for (int index = 0; index < levels; ++index) {
+        Launch(index);
+        SCOPED_TRACE(fmt::format("level {}, {}", index + 1, Sheets().Levels[index].Name));
+        for (const Card& card : Cards())
+            if (card.effectStat == HP || card.effectStat == HEALTH_EACH_WAVE) Own(card, 2000);
+        game->Tap("Play");
+        const Drive::BattleReport report = Drive::Playtest(*game);
 
-// With walls that hold and no extra fire power, every wave is seen and gets its turn to attack.
-TEST_P(EachLevel, IsPlayedToItsEnd) {
-    Launch(GetParam());
-    for (const Card& card : Cards())
-        if (card.effectStat == HP || card.effectStat == HEALTH_EACH_WAVE) Own(card, 2000);
-    game->Tap("Play");
-    const Drive::BattleReport report = Drive::Playtest(*game);
-
-    EXPECT_EQ(Level().LevelData().Index, GetParam());
-    EXPECT_TRUE(report.win) << report.ToJson();
-    EXPECT_LT(report.longestLull, 20);
+        EXPECT_EQ(Level().LevelData().Index, index);
+        EXPECT_TRUE(report.win) << report.ToJson();
+        EXPECT_LT(report.longestLull, 20);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Campaign, EachLevel, testing::Range(0, 6));
 
 TEST_F(CampaignTest, EveryEnemyHurtsTheCityOrStunsTheTrain) {
     LaunchQuiet();
@@ -87,15 +118,19 @@ TEST_F(CampaignTest, EveryEnemyHurtsTheCityOrStunsTheTrain) {
 
 // A jammer does no damage, so one that stood where the train cannot reach it would keep the level open for ever.
 TEST_F(CampaignTest, AnyWagonByItselfCanKillAJammer) {
-    for (const std::string perkId : {"PERK001", "PERK002", "PERK003", "PERK004", "PERK005"}) {
-        Launch(0,
-               "Id,Name,IconAddr,PrefabAddr,Core,ExpThreshold,WaveId,Zombie,Total,ZombiePerSpawn\n"
-               "DUEL,Duel,UI/Levels/Level1.prefab,Levels/Level1.prefab,CORE001,9999 9999,W1,JAMMER,1,1\n");
+    SCOPED_TRACE("pins shipped content: the Jammer, JAMMER");
+    Launch();
+    std::vector<std::string> wagons;
+    for (const PerkRow& perk : Sheets().Perks)
+        if (PerkSelecter::IsSpawnCarriagePerk(perk)) wagons.push_back(perk.Id);
+    for (const std::string& perkId : wagons) {
+        LaunchAlone("JAMMER", 0);
         game->Tap("Play");
         game->Until("PopupPerks");
         game->Back();
-        Choose(*std::ranges::find(Sheets().Perks, perkId, &PerkRow::Id));
-        EXPECT_TRUE(game->RunUntil([] { return Level().HasResult(); }, 120)) << perkId;
+        Choose(Sheets().Perks.At(perkId));
+        EXPECT_TRUE(game->RunUntil([] { return Level().HasResult(); }, 120))
+            << "the wagon of " << perkId << " has not killed the Jammer alone in 120 s";
     }
 }
 

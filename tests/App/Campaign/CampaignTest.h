@@ -22,7 +22,10 @@ protected:
 
     /// Boots to the home screen, past the tutorial, with that level the latest one open.
     void Launch(int level = 0, const std::string& levelSheet = {});
-    /// Boots with one level only, whose enemies never come.
+    /// Boots with one level only, which has the templates and the city of the sheet's first level and one enemy of
+    /// that kind, after that many seconds.
+    void LaunchAlone(const std::string& enemy, float delay);
+    /// Boots with one level only, whose enemy never comes: one of the kind that the sheet's first level sends first.
     void LaunchQuiet();
     /// Starts the level that is shown and takes the first perk on offer.
     void StartBattle();
