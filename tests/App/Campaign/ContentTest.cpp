@@ -143,7 +143,7 @@ TEST_F(CampaignTest, RowsHaveWhatTheirClassesNeedAndEveryClassIsUsed) {
     Inspector::VisitVisual(TravuneAddr::VFX_STUN);
     Assets::LoadNow<UI::PerkTierResource>("UI/PerkTierResource.asset")->CheckCovers(Sheets());
 
-    EXPECT_EQ(formations.size(), 4u);
+    EXPECT_EQ(formations.size(), 4u) << "pins shipped content: the levels use every formation";
     std::istringstream wanted(R"(
         BasicZombie BigZombie BlockingZombie ExplodingZombie MiniSummonZombie SplitZombie EnemyNoAnim
         NewBlockingBossEnemy NewExplodingEnemy NewFastEnemy NewMiniSplitEnemy NewSplitBossEnemy NewSplitEnemy
@@ -154,23 +154,41 @@ TEST_F(CampaignTest, RowsHaveWhatTheirClassesNeedAndEveryClassIsUsed) {
         ZombieStunBullet DistanceZombieBullet SummonerBullet NewEnemyStunBullet SplittingBossLaser
         Explode LogKnockback StunAllCarriages NewStunAllCarriages AeroCannonShotVFX BulletIncrease ChargeBullet ShieldHit
     )");
-    for (std::string name; wanted >> name;) EXPECT_TRUE(inspector.classes.contains(name)) << name << " never appears";
+    for (std::string name; wanted >> name;)
+        EXPECT_TRUE(inspector.classes.contains(name))
+            << "pins shipped content: its rows bring in each of these classes, and none brings in " << name;
 }
 
-TEST_F(CampaignTest, EachLevelBringsSomethingNewAndPaysInFull) {
+// A lost battle pays by the wave, and a won one pays in full only when the gold is a multiple of the waves.
+TEST_F(CampaignTest, EachLevelPaysInFull) {
     Launch();
-    Names met;
     for (const LevelRow& level : Sheets().Levels) {
-        SCOPED_TRACE(level.Name);
+        const auto waves = static_cast<int>(Utilities::GetWaves(level).size());
+        EXPECT_EQ(Utilities::GetRewards(level, waves), level.Rewards) << level.Name << " has " << waves << " waves";
+    }
+}
+
+/// The campaign that ships: the levels at the head of the sheet.
+constexpr int ShippedLevels = 6;
+
+// Each level of the shipped campaign brings an enemy that none before it sends, and each after the first ends with a
+// boss. A level that an author adds after them is free to do otherwise.
+TEST_F(CampaignTest, EachShippedLevelBringsSomethingNewAndTheLaterOnesEndWithABoss) {
+    Launch();
+    ASSERT_GE(Sheets().Levels.Count(), ShippedLevels)
+        << "pins shipped content: the campaign's " << ShippedLevels << " levels, which lead the sheet";
+    Names met;
+    for (int index = 0; index < ShippedLevels; ++index) {
+        const LevelRow& level = Sheets().Levels[index];
+        SCOPED_TRACE(fmt::format("pins shipped content: level {} of the campaign, {}", index + 1, level.Name));
         const std::vector<std::string> waves = Utilities::GetWaves(level);
-        EXPECT_EQ(Utilities::GetRewards(level, static_cast<int>(waves.size())), level.Rewards);
         bool bringsNew = false, endsWithBoss = false;
         for (const LevelWave& group : level) {
             bringsNew |= met.insert(group.Zombie.Id).second;
             endsWithBoss |= group.WaveId == waves.back() && group.Zombie->CharacterTypes == CharacterTypes::BOSS_ZOMBIE;
         }
         EXPECT_TRUE(bringsNew);
-        EXPECT_EQ(endsWithBoss, level.Index > 0);
+        EXPECT_EQ(endsWithBoss, index > 0);
     }
 }
 
