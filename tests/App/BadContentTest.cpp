@@ -23,17 +23,25 @@ struct Edit {
     std::string file, pattern, replacement;
 };
 
-/// An edit, what the refusal must say, and any further edits that it takes to bring the mistake about.
+/// An edit, what the refusal must say, and any further edits that it takes to bring the mistake about. `standsOn`
+/// names a fact of the shipped content beyond the edits that the mistake needs.
 struct Mistake {
     std::string file, pattern, replacement;
     std::vector<std::string> words;
     std::vector<Edit> also = {};
+    std::string standsOn = {};
 };
 
-Mistake InSheet(const std::string& sheet, std::string pattern, std::string replacement, std::string word) {
+Mistake InSheet(const std::string& sheet, std::string pattern, std::string replacement, std::string word,
+                std::string standsOn = {}) {
     const std::string file = "Sheets/" + sheet + ".csv";
-    return {file, std::move(pattern), std::move(replacement), {file, std::move(word)}};
+    return {file, std::move(pattern), std::move(replacement), {file, std::move(word)}, {}, std::move(standsOn)};
 }
+
+/// How far the train hits, which a mistake about where an enemy stops needs to lie beyond.
+const std::string TrainReach =
+    "the train's reach: no weapon of a full train, nor of the city, reaches farther than the rockets (WPN002, "
+    "ATK_RANGE=3.3 from the track), which hit a Brute up to 6.02 from the city";
 
 const std::string BarePerkArt = R"({"type": "PerkTierResource", "items": [], "perkIcons": [], "wagonIcons": [],
     "perkIconsById": [], "FrameAddPerk": "Art/UI/SlotEmpty.svg", "FramePerkChosen": "Art/UI/SlotFilled.svg"})";
@@ -109,9 +117,10 @@ const Mistake Mistakes[] = {
     // An enemy that stops where no weapon of a full train reaches it is never hit: rockets reach 6.02 from the city.
     InSheet("Weapons", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.4",
             "row SLAM, column BaseStats: ATK_RANGE=3.4: BRUTE, whose SLAM searches from (0, -0.9) off its middle in "
-            "Units/Brute.prefab, stops 6.09 from the city"),
+            "Units/Brute.prefab, stops 6.09 from the city",
+            TrainReach),
     InSheet("Levels", "LINE_PATTERN,TOP,HP=1.7", "LINE_PATTERN,TOP,HP=1.7 ATK_RANGE=6",
-            "row LEVEL2, wave W7, column ModifyMultiplierStats: ATK_RANGE of 0.5 made 3.5"),
+            "row LEVEL2, wave W7, column ModifyMultiplierStats: ATK_RANGE of 0.5 made 3.5", TrainReach),
     // What the weapon searches from is named too, with the template that puts it there.
     {"Sheets/Weapons.csv",
      "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5",
@@ -119,7 +128,8 @@ const Mistake Mistakes[] = {
      {"Sheets/Weapons.csv",
       "row SLAM, column BaseStats: ATK_RANGE=3: BRUTE, whose SLAM searches from (0, -1.5) off "
       "its middle in Units/Brute.prefab, stops 6.27 from the city"},
-     {{"Units/Brute.prefab.json", R"("position": *\[0, -0.9\])", R"("position": [0, -1.5])"}}},
+     {{"Units/Brute.prefab.json", R"("position": *\[0, -0.9\])", R"("position": [0, -1.5])"}},
+     TrainReach},
     InSheet("Projectiles", "Projectiles/Blow.prefab", "", "column PrefabAddr"),
     InSheet("Skills", "Skills/Split", "Units/Blob", "column PrefabAddr"),
     InSheet("Effects", R"(MOVE_SPEED=[\d.]+)", "", "column BaseStats: MOVE_SPEED"),
@@ -672,18 +682,38 @@ void Apply(const fs::path& folder, const Edit& edit) {
     }
 }
 
-TEST_P(BadContent, IsRefusedAtTheStartByFileAndField) {
-    const Mistake& mistake = GetParam();
+/// What a row does to the shipped content, for its failures to say. Each row stands on that content, so that a
+/// deliberate change to it may break one, which is then to be made to fit again.
+std::string Describe(const std::vector<Edit>& edits) {
+    std::string text = "This row pins shipped content: it edits";
+    for (const Edit& edit : edits) {
+        const std::string change = !edit.pattern.empty()      ? edit.pattern + " made " + edit.replacement
+                                   : edit.replacement.empty() ? "removed"
+                                                              : "new";
+        text += fmt::format(" {} ({});", edit.file, change);
+    }
+    return text;
+}
+
+void ExpectRefused(const Mistake& mistake) {
+    std::vector<Edit> edits{{mistake.file, mistake.pattern, mistake.replacement}};
+    edits.insert(edits.end(), mistake.also.begin(), mistake.also.end());
+    std::string words;
+    for (const std::string& word : mistake.words) words += fmt::format(" \"{}\"", word);
+    SCOPED_TRACE(fmt::format("{}{} and the start must refuse the result, saying{}", Describe(edits),
+                             mistake.standsOn.empty() ? "" : " it stands on " + mistake.standsOn + ";", words));
     const TempFolder folder;
     fs::copy(App::DefaultContentFolder(), folder.Path(), fs::copy_options::recursive);
-    ASSERT_NO_FATAL_FAILURE(Apply(folder.Path(), {mistake.file, mistake.pattern, mistake.replacement}));
-    for (const Edit& edit : mistake.also) ASSERT_NO_FATAL_FAILURE(Apply(folder.Path(), edit));
+    for (const Edit& edit : edits) ASSERT_NO_FATAL_FAILURE(Apply(folder.Path(), edit));
 
     const std::optional<FatalError> failure = App::CheckContent(folder.Path());
-    ASSERT_TRUE(failure);
+    ASSERT_TRUE(failure) << "The start accepts the shipped content with this row's edits: they no longer make the "
+                            "mistake that the row stands for";
     EXPECT_EQ(failure->exitCode, BadContentExitCode);
     for (const std::string& word : mistake.words) EXPECT_THAT(failure->reason, HasSubstr(word));
 }
+
+TEST_P(BadContent, IsRefusedAtTheStartByFileAndField) { ExpectRefused(GetParam()); }
 
 void PrintTo(const Mistake& mistake, std::ostream* out) { *out << mistake.file; }
 
@@ -694,6 +724,24 @@ TEST(BadContentEdit, MustNameAFileThatIsThere) {
                          "Renamed.prefab.json is not there");
     EXPECT_FATAL_FAILURE(Apply(fs::temp_directory_path() / "lumvark-none", {"Renamed.prefab.json", "a", "b"}),
                          "Renamed.prefab.json is not there");
+}
+
+// As a change to the shipped content can leave it: the Brute's reach no longer beyond the train's.
+const Mistake Outdated = InSheet("Weapons", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.6",
+                                 "it is never hit", TrainReach);
+
+TEST(BadContentEdit, ThatNoLongerMakesItsMistakeSaysWhatInTheShippedContentItStandsOn) {
+    TestPartResultArray failures;
+    {
+        const ScopedFakeTestPartResultReporter catcher(ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                                                       &failures);
+        ExpectRefused(Outdated);
+    }
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_THAT(failures.GetTestPartResult(0).message(),
+                AllOf(HasSubstr("they no longer make the mistake that the row stands for"),
+                      HasSubstr("This row pins shipped content: it edits Sheets/Weapons.csv (SLAM,"),
+                      HasSubstr("it stands on the train's reach")));
 }
 
 /// How far a row of content that must be accepted is played, once it has booted to the home screen.
@@ -1073,12 +1121,13 @@ class SoundContentTest : public TestWithParam<Sound> {};
 // A logged error, a refusal at any point of the boot, or a hang fails it.
 TEST_P(SoundContentTest, IsAcceptedAndPlays) {
     const Sound& sound = GetParam();
+    SCOPED_TRACE(Describe(sound.edits) + " and the result must start and play");
     const TempFolder folder;
     fs::copy(App::DefaultContentFolder(), folder.Path(), fs::copy_options::recursive);
     for (const Edit& edit : sound.edits) ASSERT_NO_FATAL_FAILURE(Apply(folder.Path(), edit));
 
     const std::optional<FatalError> failure = App::CheckContent(folder.Path());
-    ASSERT_FALSE(failure) << failure->reason;
+    ASSERT_FALSE(failure) << "The start refuses the shipped content with this row's edits: " << failure->reason;
 
     const TempFolder data;
     if (sound.play == Play::Cards || sound.play == Play::Pause) {
