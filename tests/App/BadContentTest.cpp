@@ -1,6 +1,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 
 #include "App/Boot.h"
@@ -38,6 +39,21 @@ Mistake InSheet(const std::string& sheet, std::string pattern, std::string repla
     return {file, std::move(pattern), std::move(replacement), {file, std::move(word)}, {}, std::move(standsOn)};
 }
 
+/// How many cards the shipped content has, which is the author's to change; 0 when it cannot be read.
+const int ShippedCards = [] {
+    try {
+        std::ifstream file(App::DefaultContentFolder() / "Cards/TalentCards.asset.json");
+        return static_cast<int>(Json::parse(file, nullptr, true, true).at("talentCardItems").size());
+    } catch (const std::exception&) {
+        return 0;
+    }
+}();
+
+std::string CellsFor(int cards, int cells) {
+    return fmt::format("there are {} cards, and Scenes/SceenTalentCards.scene.json has a cell for each of {}", cards,
+                       cells);
+}
+
 /// How far the train hits, which a mistake about where an enemy stops needs to lie beyond.
 const std::string TrainReach =
     "the train's reach: no weapon of a full train, nor of the city, reaches farther than the rockets (WPN002, "
@@ -46,7 +62,8 @@ const std::string TrainReach =
 const std::string BarePerkArt = R"({"type": "PerkTierResource", "items": [], "perkIcons": [], "wagonIcons": [],
     "perkIconsById": [], "FrameAddPerk": "Art/UI/SlotEmpty.svg", "FramePerkChosen": "Art/UI/SlotFilled.svg"})";
 
-/// The shipped art with only what a card reads, and with only what the wagon strip reads.
+/// The shipped art with only what a card reads, and with only what the wagon strip reads. An empty name fits every
+/// perk, or every weapon, so that neither stands on the shipped ones.
 const std::string CardArt = R"({"type": "PerkTierResource",
     "items": [{"perkTier": "NO0", "frameBgIcon": "Art/UI/PerkFrameNO0.svg"},
               {"perkTier": "NO1", "frameBgIcon": "Art/UI/PerkFrameNO1.svg"},
@@ -55,11 +72,7 @@ const std::string CardArt = R"({"type": "PerkTierResource",
     "perkIcons": [{"perkName": "", "perkIcon": "Art/UI/Perks/RocketWagon.svg"}],
     "perkIconsById": [{"perkId": "PATH", "perkIcon": "Art/UI/Perks/ZoneBuff.svg"}]})";
 const std::string StripArt = R"({"type": "PerkTierResource",
-    "wagonIcons": [{"perkName": "Machine Gun", "perkIcon": "Art/UI/Perks/MachineGunWagon.svg"},
-                   {"perkName": "Rocket", "perkIcon": "Art/UI/Perks/RocketWagon.svg"},
-                   {"perkName": "Log Cannon", "perkIcon": "Art/UI/Perks/LogCannonWagon.svg"},
-                   {"perkName": "Flame", "perkIcon": "Art/UI/Perks/FlameWagon.svg"},
-                   {"perkName": "Disk", "perkIcon": "Art/UI/Perks/DiskWagon.svg"}],
+    "wagonIcons": [{"perkName": "", "perkIcon": "Art/UI/Perks/MachineGunWagon.svg"}],
     "FrameAddPerk": "Art/UI/SlotEmpty.svg", "FramePerkChosen": "Art/UI/SlotFilled.svg"})";
 
 // Each of these files is well formed, and would leave a level or a screen stuck or broken.
@@ -482,12 +495,12 @@ const Mistake Mistakes[] = {
     {"Scenes/SceenTalentCards.scene.json",
      R"(, *"Canvas/Content/Shelf/Grid/Card15")",
      "",
-     {"Cards/TalentCards.asset.json: talentCardItems", "16 cards", "Scenes/SceenTalentCards.scene.json", "15"},
+     {"Cards/TalentCards.asset.json: talentCardItems", CellsFor(ShippedCards, ShippedCards - 1)},
      {{"Scenes/SceenTalentCards.scene.json", R"(,\s*"Card15": *\{[^}]*\})", ""}}},
     {"Cards/TalentCards.asset.json",
      R"(,\s*\{\s*"cardIndex": 15,[^}]*\})",
      "",
-     {"Cards/TalentCards.asset.json: talentCardItems", "15 cards", "Scenes/SceenTalentCards.scene.json", "16"}},
+     {"Cards/TalentCards.asset.json: talentCardItems", CellsFor(ShippedCards - 1, ShippedCards)}},
     {"Cards/TalentCards.asset.json",
      R"("cardQuantityPerDraw": *3)",
      R"("cardQuantityPerDraw": 0)",
@@ -918,14 +931,18 @@ $1"Card": {"extends": "UI/Cards/Card.base", "scale": 1.7,
       {"Sheets/Levels.csv", "W6,RAMMER,12,1,1,1,LINE_PATTERN,TOP,[^\n]*",
        "W6,TWIN_HORROR,12,1,1,1,LINE_PATTERN,TOP,"}}},
     // An enemy stops where its shortest reach first always holds a wagon: the Brute's fists, ahead of it, just within
-    // the reach of rockets, which a train need not have; or behind it, when it comes from below; and a longer second
-    // weapon does not hold it back.
+    // the reach of rockets, which a train need not have; or behind it, when it comes from below (a Brute of its own,
+    // so that those that any level sends from the top keep their reach); and a longer second weapon does not hold it
+    // back.
     {{{"Sheets/Weapons.csv", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.3"}}},
     {Play::Battle,
-     {{"Sheets/Weapons.csv", "SLAM,ATK_SPEED=1.7 ATK_RANGE=0.5", "SLAM,ATK_SPEED=1.7 ATK_RANGE=3.5"},
-      {"Sheets/Levels.csv", "BRUTE,3,1,1,1,LINE_PATTERN,TOP,", "BRUTE,3,1,1,1,LINE_PATTERN,BOTTOM,"},
-      {"Sheets/Levels.csv", "BRUTE,3,1,1,1,LINE_PATTERN,TOP,", "BRUTE,3,1,1,1,LINE_PATTERN,BOTTOM,"},
-      {"Sheets/Levels.csv", "W6,RAMMER,12,1,1,1,LINE_PATTERN,TOP,", "W6,BRUTE,12,1,1,1,LINE_PATTERN,BOTTOM,"}}},
+     {{"Sheets/Weapons.csv", "\nSLAM,",
+       "\nFAR_SLAM,Far Slam,Weapons/Fists.prefab,ENEMY,CLOSEST,Patterns/Single.asset,SLAM,ATK_SPEED=1.7 "
+       "ATK_RANGE=3.5$&"},
+      {"Sheets/Characters.csv", "\nBRUTE,",
+       "\nBACK_BRUTE,Back Brute,Units/Brute.prefab,TravuneVFX/HitSplat.prefab,TravuneVFX/DeathBurstBoss.prefab,"
+       "BOSS_ZOMBIE,100,FAR_SLAM,,HP=1300 MOVE_SPEED=0.65$&"},
+      {"Sheets/Levels.csv", "W6,RAMMER,12,1,1,1,LINE_PATTERN,TOP,", "W6,BACK_BRUTE,12,1,1,1,LINE_PATTERN,BOTTOM,"}}},
     {{{"Sheets/Weapons.csv", "SPIT,ATK_SPEED=2.2 ATK_RANGE=2.3", "SPIT,ATK_SPEED=2.2 ATK_RANGE=4"}}},
     // One that the train never hits, but whose reach comes to the city, fights it: the battle ends, here in a loss.
     {Play::Battle,
