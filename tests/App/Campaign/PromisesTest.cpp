@@ -167,11 +167,18 @@ protected:
     }
 };
 
-// One battle takes them all, in the order of the sheet.
+// One battle takes them all, in the order of the sheet, but for a wagon that a full train could not take.
 TEST_F(Promises, EveryPerkCanBeOfferedAndDoesWhatItSays) {
     LaunchQuiet();
+    std::vector<std::string> ids;
+    for (const PerkRow& perk : Sheets().Perks) ids.push_back(perk.Id);
     StartBattle();
-    for (const PerkRow& perk : Sheets().Perks) {
+    for (const std::string& id : ids) {
+        if (PerkSelecter::IsSpawnCarriagePerk(Sheets().Perks.At(id)) && Level().Spawner()->IsMaxCarriages()) {
+            LaunchQuiet();
+            StartBattle();
+        }
+        const PerkRow& perk = Sheets().Perks.At(id);
         SCOPED_TRACE(perk.Id + ": " + perk.Description);
         const Promise promise(perk.Description);
         EXPECT_TRUE(IsTaken(perk) || IsOffered(perk));
