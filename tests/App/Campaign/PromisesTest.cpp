@@ -6,6 +6,7 @@
 #include "Plugins/YwSystem/YwSceneManager.h"
 #include "Scripts/Game/Characters/Train/Engine.h"
 #include "Scripts/Game/Effects/Explode.h"
+#include "Scripts/Game/PathPerks/Zones.h"
 #include "Scripts/Game/Projectiles/Projectile.h"
 #include "Scripts/UI/Battle/PopupEnd.h"
 
@@ -143,6 +144,10 @@ protected:
             if (promise.figure == "shield") return Core()->CurShield() / Core()->GetMaxHP();
             return promise.figure == "health" ? Health() : wagon->TempMultiplierStats().Get(stat);
         };
+        // A zone of another perk that does the same would be as likely to give the first step: the zones switched on
+        // so far go, and so do their bonuses.
+        for (const Ref<PathPerks::Zone>& zone : FindAll<PathPerks::Zone>()) zone->GetObject().SetActive(false);
+        game->RunUntil([&] { return wagon->TempMultiplierStats().IsEmpty(); }, 12);
         WoundCity();
         EventDispatcher::Instance().Post(GameEvents::OnPerkChosen{&perk});
         EXPECT_NEAR(FirstChange(figure), promise.amount, 1e-4);
