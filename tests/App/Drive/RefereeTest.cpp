@@ -1,5 +1,7 @@
 #include "drive/Referee.h"
 
+#include <fstream>
+
 #include "App/Boot.h"
 #include "Plugins/YwSystem/YwSceneManager.h"
 #include "Scripts/Game/Characters/Character.h"
@@ -66,9 +68,12 @@ const std::pair<const char*, void (*)(GameRun&)> Faults[] = {
      }},
 };
 
+// Past the tutorial, whose steps block and free the touch as the battle goes, and would free what a fault blocks.
 TEST(RefereeTest, CallsEachKindOfFoul) {
     for (const auto& [complaint, commit] : Faults) {
         const TempFolder data;
+        std::filesystem::create_directory(data.Path() / "default");
+        std::ofstream(data.Path() / "default" / "save.json") << R"({"CurTut": 2})";
         GameRun game({.runtime = {.contentFolders = {App::DefaultContentFolder()},
                                   .dataFolder = data.Path(),
                                   .logSink = [](LogLevel, std::string_view) {}},
