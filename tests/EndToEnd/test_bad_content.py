@@ -36,7 +36,7 @@ class BadContent(ProgramTest):
         for file, pattern, replacement, field in MISTAKES:
             original = (CONTENT / file).read_text()
             spoilt, count = re.subn(pattern, replacement, original, count=1)
-            self.assertEqual(count, 1, f"{file} no longer holds {pattern}")
+            self.assertEqual(count, 1, f"pins shipped content: {file} no longer holds {pattern}")
             (self.content / file).write_text(spoilt)
             for program in (DRIVER, GAME):
                 with self.subTest(file, program=program.name):

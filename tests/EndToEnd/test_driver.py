@@ -44,7 +44,7 @@ class Driver(ProgramTest):
         # then. The popup alone lays out as ever.
         sticker = '"Sticker": {"components": {"RectTransform": {"position": [0, 112], "size": [240, 240]}, "Image": {}}},'
         text, count = re.subn(r'"children": \{', r"\g<0>" + sticker, tutorial.read_text(), count=1)
-        self.assertEqual(count, 1)
+        self.assertEqual(count, 1, "pins shipped content: the tutorial's template has children")
         tutorial.write_text(text)
         end = self.drive("--content", content, "--data", self.data, script=TO_BATTLE + "autoplay 1200\nstate")[-1]
         self.assertIn("PopupEnd", end["popups"])

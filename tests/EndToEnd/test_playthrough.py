@@ -3,7 +3,7 @@
 import json
 import re
 
-from programs import HERE, ProgramTest
+from programs import CONTENT, HERE, ProgramTest
 
 KEPT = ("gold", "unlockedLevels", "curTut", "draws", "cards")
 
@@ -42,7 +42,8 @@ class Playthrough(ProgramTest):
         self.assertEqual((at["battle"]["curTut"], at["battle"]["gameState"]), (2, "PLAY"))
 
         result = at["won"]["level"]["result"]
-        self.assertTrue(result["win"] and result["kills"] > 0 and result["gold"] > 0, result)
+        self.assertTrue(result["win"] and result["kills"] > 0 and result["gold"] > 0,
+                        f"pins shipped content: the autoplayer wins the first level with seed 1 ({result})")
         self.assertEqual(at["won"]["analytics"], [{"event": "started", "level": 1}, {"event": "completed"}])
         self.assertEqual((at["claimed"]["gold"], at["claimed"]["unlockedLevels"]), (result["gold"], [0, 1]))
 
@@ -53,7 +54,9 @@ class Playthrough(ProgramTest):
         return at["left"]
 
     def draw_and_upgrade(self):
-        gold, draws = 100_000, 6  # 18 cards of 16 kinds, so one comes twice and can be upgraded
+        # More cards than there are kinds, so that one comes twice and can be upgraded.
+        cards = json.loads((CONTENT / "Cards/TalentCards.asset.json").read_text())
+        gold, draws = 100_000, len(cards["talentCardItems"]) // cards["drawCardStat"]["cardQuantityPerDraw"] + 1
         self.save_file.write_text(json.dumps(self.save() | {"Currency": {"GOLD": gold}}))
         to_cards = "until ScreenHome\ntap TabCards\nuntil SceenTalentCards\n"
         draw = "tap Draw\nuntil PopupOpenCards\ntap Close\nuntil SceenTalentCards\n"
