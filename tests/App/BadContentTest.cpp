@@ -891,8 +891,9 @@ $1"Card": {"extends": "UI/Cards/Card.base", "scale": 1.7,
        R"("Shield2": {"extends": "Levels/Zones/Shield.prefab"}, $&)"},
       {"Sheets/Perks.csv", ",PATH,,1,NO2,", ",PATH,,2,NO2,"},
       {"Sheets/Perks.csv", ",PATH,,2,NO2,", ",PATH,,1,NO2,"}}},
+    // The heal perk taken once, whatever its MaxCount was ("$01" is the first group).
     {Play::Battle,
-     {{"Sheets/Perks.csv", ",PATH,,2,NO3,", ",PATH,,1,NO3,"},
+     {{"Sheets/Perks.csv", "(PATH_HEAL,(?:[^,]*,){4})[^,]*,", "$011,"},
       {"Sheets/Perks.csv", "PATH_SHIELD,[^\n]*",
        "$&\nPATH_BUFF_SPEED,Path,A zone that no level has,PATH,,0,NO2,,,,,,,,\n"
        "PATH_BUFF_SLOW,Path,A zone of no tier that is drawn,PATH,,1,NO0,,,,,,,,\n"
