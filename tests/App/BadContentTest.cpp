@@ -181,12 +181,13 @@ const Mistake Mistakes[] = {
     InSheet("Perks", "PATH_SHIELD,", "PATH_SHIELDS,",
             "row PATH_SHIELDS, column Id: Levels/Level1.prefab (from Levels/Level.base.json), the template of LEVEL1, "
             "has no zone for PATH_SHIELDS"),
-    // A zone that the list names twice is switched on by one pick.
+    // A zone that the list names twice is switched on by one pick. (The damage perk's, since an author who adds a
+    // zone perk takes one of the heal perk's.)
     {"Levels/Level.base.json",
-     R"("Zones/Heal1", "Zones/Heal2")",
-     R"("Zones/Heal1", "Zones/Heal1")",
-     {"Sheets/Perks.csv: sheet Perks, row PATH_HEAL, column MaxCount: 2 picks, but Levels/Level1.prefab",
-      "has 1 zone for PATH_HEAL"}},
+     R"("Zones/Damage1", "Zones/Damage2")",
+     R"("Zones/Damage1", "Zones/Damage1")",
+     {"Sheets/Perks.csv: sheet Perks, row PATH_BUFF_DAMAGE, column MaxCount: 2 picks, but Levels/Level1.prefab",
+      "has 1 zone for PATH_BUFF_DAMAGE"}},
     // Nor does one that finds its zones on from the start, which are named with the files that put them on.
     {"Levels/Zones/Zone.base.json",
      R"("active": *false)",
