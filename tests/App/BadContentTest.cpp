@@ -989,6 +989,8 @@ $1"Card": {"extends": "UI/Cards/Card.base", "scale": 1.7,
      {{"Scenes/PopupPerks.scene.json", R"("Title": *\{)",
        R"("Flourish": {"components": {"RectTransform": {"size": [200, 40]}, "Image": {"sprite": "Art/UI/Panel.svg"}}}, $&)"}}},
     {Play::Battle, {{"Levels/Track.asset.json", R"("radius": *2)", R"("radius": 3.2)"}}},
+    // A zone may give another zone's effect, by its id.
+    {Play::Battle, {{"Levels/Zones/Damage.prefab.json", R"("effectId": *"FX020")", R"("effectId": "FX021")"}}},
     // A collider on a unit's layer belongs to the unit above it.
     {Play::Battle,
      {{"Units/Core.prefab.json", R"("Base1": *\{\})",
